@@ -1,0 +1,39 @@
+#pragma once
+// Number texts: how the program reads a text as a number and writes a number
+// as fixed-point text. Both are independent of the user's locale: "." is
+// always the decimal point.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orva::chemistry {
+
+// Reads a number text: leading blanks, an optional sign, digits, an optional
+// point with more digits (either run may be empty, not both), an optional
+// exponent (E or e, optional sign, digits), and nothing after it.
+// The value is the double nearest to the decimal number. A text that breaks
+// these rules, or whose value is too large for a double, is no number.
+std::optional<double> ParseNumberText(std::string_view text);
+
+// The value of a text where only the value is used: a text that is no number
+// (the empty text among them) reads as 0.
+double NumberTextValue(std::string_view text);
+
+// Fixed-point form of x: x taken to 18 significant decimal digits (to the
+// nearest, an exact tie to the even digit), that
+// expansion rounded to `decimals` places (a first dropped digit of 5 or more
+// rounds away from zero), written with a point (none when decimals is 0) and
+// right-aligned with blanks to at least `width` characters. A longer text is
+// never cut; negative zero has no sign. Not-a-number and infinities are
+// written "NAN", "INF" and "-INF".
+std::string FixedPoint(long double x, int width, int decimals);
+
+// More decimals than this are not written (the program uses at most 14).
+inline constexpr int kMaxDecimals = 30;
+
+// Writes the fixed-point form into `out` (at least 64 characters plus the
+// width) and returns its length; used where no allocation is wanted.
+int FixedPointTo(char* out, long double x, int width, int decimals);
+
+} // namespace orva::chemistry

@@ -1,0 +1,106 @@
+#include "primitives.h"
+
+#include "number_text.h"
+
+#include <cmath>
+
+namespace orva::chemistry {
+
+long double Ln10() {
+    static const long double ln10 = std::log(10.0L);
+    return ln10;
+}
+
+double TenToMinus(double x) { return static_cast<double>(std::exp(-Ln10() * x)); }
+
+void CorrectPKForAlcohol(double& pK1, double& pK2, double x) {
+    const double D = 78.5L - 0.5876L * x;
+    const double E = D + 52.0L;
+    const long double h = 1.0L / E - 1.0L / 130.5L;
+    pK1 = static_cast<double>(pK1 + (55.21L * pK1 + 268.86L) * h);
+    pK2 = static_cast<double>(pK2 + (55.21L * pK2 + 268.86L) * h);
+}
+
+void ActivityCoefficients(double& gamma1, double& gamma2, double ionicStrength) {
+    const double s = ionicStrength / 1000.0L;
+    const long double root = std::sqrt(static_cast<long double>(s));
+    const double B = root / (root + 1.0L) - 0.2L * s;
+    gamma1 = static_cast<double>(std::exp(-0.5085L * Ln10() * 1.0L * B));
+    gamma2 = static_cast<double>(std::exp(-0.5085L * Ln10() * 4.0L * B));
+}
+
+void MonoproticFractions(double& undissociated, double& dissociated, std::string_view pH,
+                         double pK) {
+    const double h = TenToMinus(NumberTextValue(pH));
+    const double k = TenToMinus(pK);
+    const double s = static_cast<long double>(h) + k;
+    undissociated = static_cast<double>(static_cast<long double>(h) / s);
+    dissociated = static_cast<double>(static_cast<long double>(k) / s);
+}
+
+void DiproticFractions(double& F0, double& F1, double& F2, std::string_view pH, double pK1,
+                       double pK2) {
+    const long double h = TenToMinus(NumberTextValue(pH));
+    const long double k1 = TenToMinus(pK1);
+    const long double k2 = TenToMinus(pK2);
+    const double d = h * h + h * k1 + k1 * k2;
+    F0 = static_cast<double>(h * h / d);
+    F1 = static_cast<double>(h * k1 / d);
+    F2 = static_cast<double>(k1 * k2 / d);
+}
+
+double MonoproticBufferCapacity(std::string_view pH, double pK, double C) {
+    const long double h = TenToMinus(NumberTextValue(pH));
+    const long double k = TenToMinus(pK);
+    const double s = (k + h) * (k + h);
+    return static_cast<double>(Ln10() * C * k * h / s * 1000.0L);
+}
+
+double DiproticBufferCapacity(std::string_view pH, double pK1, double pK2, double C) {
+    const long double h = TenToMinus(NumberTextValue(pH));
+    const long double k1 = TenToMinus(pK1);
+    const long double k2 = TenToMinus(pK2);
+    const long double base = h * h + k1 * h + k1 * k2;
+    const double s = base * base;
+    const double r = (h * h + 4.0L * k2 * h + k1 * k2) / s;
+    return static_cast<double>(Ln10() * C * k1 * h * r * 1000.0L);
+}
+
+bool LinearRegression(double& slope, double& intercept, double& r, std::array<double, 8> X,
+                      std::array<double, 8> Y, std::uint16_t n) {
+    if (n == 0)
+        return false;
+    if (n > 8)
+        n = 8;
+    double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+    for (int i = 0; i < n; ++i) {
+        const double x2 = static_cast<long double>(X[i]) * X[i];
+        const double y2 = static_cast<long double>(Y[i]) * Y[i];
+        const double xy = static_cast<long double>(X[i]) * Y[i];
+        sx = static_cast<long double>(sx) + X[i];
+        sy = static_cast<long double>(sy) + Y[i];
+        sxx = static_cast<long double>(sxx) + x2;
+        syy = static_cast<long double>(syy) + y2;
+        sxy = static_cast<long double>(sxy) + xy;
+    }
+    const long double count = n;
+    const double xMean = sx / count;
+    const double yMean = sy / count;
+    const double Sxx = sxx - static_cast<long double>(sx) * sx / count;
+    const double Syy = syy - static_cast<long double>(sy) * sy / count;
+    const double Sxy = sxy - static_cast<long double>(sx) * sy / count;
+    const long double product = static_cast<long double>(Sxx) * Syy;
+    if (Sxx == 0 || !(product > 0))
+        return false;
+    const double newSlope = static_cast<long double>(Sxy) / Sxx;
+    const double newIntercept = yMean - static_cast<long double>(newSlope) * xMean;
+    const double newR = Sxy / std::sqrt(product);
+    if (!std::isfinite(newSlope) || !std::isfinite(newIntercept) || !std::isfinite(newR))
+        return false;
+    slope = newSlope;
+    intercept = newIntercept;
+    r = newR;
+    return true;
+}
+
+} // namespace orva::chemistry

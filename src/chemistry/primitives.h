@@ -1,0 +1,42 @@
+#pragma once
+// The acid–base routines of the wine model. All are stateless; the pH enters
+// as decimal text, read as a number text (an empty text reads as 0).
+// Expressions are evaluated in 80-bit extended precision; values the model
+// "holds" are rounded to double.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace orva::chemistry {
+
+// ln 10 taken at run time, as the model prescribes for every power of ten.
+long double Ln10();
+
+// 10^(-x) as exp(-ln 10 · x), rounded to double (a held power of ten).
+double TenToMinus(double x);
+
+// Shifts a pair of pK values for the alcohol figure x (the wine's wwEtOH).
+void CorrectPKForAlcohol(double& pK1, double& pK2, double x);
+
+// Davies activity coefficients of singly and doubly charged ions; I in mM.
+void ActivityCoefficients(double& gamma1, double& gamma2, double ionicStrength);
+
+void MonoproticFractions(double& undissociated, double& dissociated, std::string_view pH,
+                         double pK);
+
+void DiproticFractions(double& F0, double& F1, double& F2, std::string_view pH, double pK1,
+                       double pK2);
+
+// Buffer capacity (mM per pH unit) of an acid of concentration C mol/L.
+double MonoproticBufferCapacity(std::string_view pH, double pK, double C);
+double DiproticBufferCapacity(std::string_view pH, double pK1, double pK2, double C);
+
+// Least-squares line Y = slope·X + intercept over the first n points, with the
+// correlation coefficient r. Returns false, leaving the results untouched,
+// where the line is undefined (n = 0, all X equal, all Y equal): the divisions
+// by zero of the formulas.
+bool LinearRegression(double& slope, double& intercept, double& r, std::array<double, 8> X,
+                      std::array<double, 8> Y, std::uint16_t n);
+
+} // namespace orva::chemistry

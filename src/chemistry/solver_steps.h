@@ -1,0 +1,151 @@
+#pragma once
+// Steps shared by the treatment solvers: activity-corrected fractions, the
+// stepwise pH search and the stepwise potassium bitartrate precipitation.
+
+#include "number_text.h"
+#include "primitives.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+namespace orva::chemistry {
+
+// Model constants (pK values at zero alcohol, molar masses).
+inline constexpr double kTartaricPK1 = 3.07;
+inline constexpr double kTartaricPK2 = 4.39;
+inline constexpr double kMalicPK1 = 3.48;
+inline constexpr double kMalicPK2 = 5.1;
+inline constexpr double kMalicAdditionPK2 = 5.08;
+inline constexpr double kLacticPK = 3.89;
+inline constexpr long double kTartaricMolarMass = 150.0L;
+inline constexpr long double kMalicMolarMass = 134.0L;
+inline constexpr long double kPotassiumMass = 39.1L;
+// Potassium leaving with each g/L of tartaric acid precipitated as bitartrate.
+inline constexpr long double kPotassiumPerTartaric = 39.1L / 150.0L;
+
+// Fractions of a diprotic acid seen by ions of the given activity.
+void CorrectedDiproticFractions(double& F0, double& F1, double& F2, std::string_view pH,
+                                double pK1, double pK2, double gamma1, double gamma2);
+
+// The trial pH text of the pH searches: 5 decimals in a width of 7.
+std::string SearchTrialText(double p);
+
+// Upper bound on the steps of one pH search. The search also ends when the
+// trial pH has fallen below 0. Neither bound is reached by a wine whose cells
+// are in the ranges the dialogs admit.
+inline constexpr long kMaxSearchSteps = 200000;
+
+struct SearchResult {
+    double pH = 0;       // the pH found (the last trial pH plus 0.0005)
+    long steps = 0;      // trial pH values evaluated
+    bool bounded = false; // the search ended on a bound, not on the uptake
+};
+
+// Lowers the pH from S in steps of 0.001 until the buffer (W mM/pH) has taken
+// up at least the demand (mol/L of protons) at the trial pH text.
+// `demand` is called with the trial text and returns the held demand.
+template <class Demand> SearchResult SearchpH(double S, double W, Demand&& demand) {
+    SearchResult result;
+    double p = S;
+    char text[96];
+    for (;;) {
+        p = static_cast<double>(p - 0.001L);
+        const int len = FixedPointTo(text, p, 7, 5);
+        const double d = demand(std::string_view(text, static_cast<std::size_t>(len)));
+        const double u = (static_cast<long double>(S) - p) * (W / 1000.0L);
+        ++result.steps;
+        if (u >= d)
+            break;
+        if (!(p >= 0) || result.steps >= kMaxSearchSteps) {
+            result.bounded = true;
+            break;
+        }
+    }
+    result.pH = static_cast<double>(p + 0.0005L);
+    return result;
+}
+
+// The tartrate pools (g/L of tartaric acid), their fractions and the working
+// pH, carried through a precipitation.
+struct TartratePools {
+    double H2T = 0, HT = 0, T2 = 0;
+    double F0 = 0, F1 = 0, F2 = 0;
+    double pH = 0;
+    // The last trial pH text of the re-equilibration (14 decimals, width 16);
+    // empty until a re-equilibration step has run.
+    std::string text;
+};
+
+struct PrecipitationConstants {
+    double W = 0; // buffer capacity, mM/pH
+    double pK1 = 0, pK2 = 0, gamma1 = 1, gamma2 = 1;
+    double Tb = 0; // tartaric base of the floor
+    double Kb = 0; // potassium base of the floor
+};
+
+// Upper bound on the steps (precipitation and re-equilibration together) of
+// one precipitation. Wines within the dialogs' ranges stay far below it; a
+// damaged row ends here with the state reached.
+inline constexpr long kMaxPrecipitationSteps = 2000000;
+
+struct PrecipitationResult {
+    double P = 0;                  // tartaric acid precipitated, g/L
+    long precipitationSteps = 0;
+    long reequilibrationSteps = 0;
+    long passes = 0;               // precipitation runs (each followed by a re-equilibration)
+    bool bounded = false;          // ended on the step bound or on a pH that is no number
+};
+
+namespace detail {
+void ReequilibrationStep(TartratePools& pools, const PrecipitationConstants& c, char* text,
+                         int& textLen);
+}
+
+// Precipitates potassium bitartrate in steps of 0.0001 g/L of tartaric acid.
+// `goalNotMet(P, pools)` is the caller's goal test (true while the goal is not
+// yet met); `bookkeeping(P)` runs after each step.
+template <class GoalNotMet, class Bookkeeping>
+PrecipitationResult PrecipitateBitartrate(TartratePools& pools, const PrecipitationConstants& c,
+                                          GoalNotMet&& goalNotMet, Bookkeeping&& bookkeeping) {
+    PrecipitationResult r;
+    double P = 0;
+    auto mayContinue = [&] {
+        return goalNotMet(P, pools) && pools.HT > 0.001L &&
+               static_cast<long double>(c.Tb) - P > 0.1L &&
+               static_cast<long double>(c.Kb) - kPotassiumPerTartaric * P > 0.1L;
+    };
+    auto budgetLeft = [&] {
+        return r.precipitationSteps + r.reequilibrationSteps < kMaxPrecipitationSteps;
+    };
+    char text[96];
+    int textLen = -1;
+    for (;;) {
+        ++r.passes;
+        do {
+            P = static_cast<double>(P + 0.0001L);
+            pools.HT = static_cast<double>(pools.HT - 0.0001L);
+            bookkeeping(P);
+            ++r.precipitationSteps;
+        } while (mayContinue() && budgetLeft());
+        do {
+            detail::ReequilibrationStep(pools, c, text, textLen);
+            ++r.reequilibrationSteps;
+        } while (!(static_cast<long double>(pools.HT) /
+                       (static_cast<long double>(pools.H2T) + pools.HT + pools.T2) >=
+                   pools.F1) &&
+                 std::isfinite(pools.pH) && budgetLeft());
+        if (!budgetLeft() || !std::isfinite(pools.pH)) {
+            r.bounded = true;
+            break;
+        }
+        if (!mayContinue())
+            break;
+    }
+    if (textLen >= 0)
+        pools.text.assign(text, static_cast<std::size_t>(textLen));
+    r.P = P;
+    return r;
+}
+
+} // namespace orva::chemistry
