@@ -23,9 +23,9 @@ public:
     std::string DefaultTartaric() const;      // at most 4
     std::string DefaultIonicStrength() const; // at most 3
     std::uint16_t DisplayFlags() const;
-    std::string BCWineVolume() const;         // at most 6
-    std::string BCWaterVolume() const;        // at most 6
-    std::string BCMolarity() const;           // at most 6
+    std::string BCWineVolume() const;  // at most 6
+    std::string BCWaterVolume() const; // at most 6
+    std::string BCMolarity() const;    // at most 6
 
     // Setters cut the text to the field's capacity; the bytes after the new
     // length are left as they were.
@@ -38,10 +38,16 @@ public:
     void SetBCMolarity(std::string_view text);
 };
 
-// Reads the environment file into `env`. Returns 0, or the operating system's
-// error number when the file cannot be opened (env is then unchanged). A file
-// shorter than the record fills as far as it goes; the rest stays zero.
+// Reads the environment file into `env`. The existing file is opened for
+// reading and writing (it is never created), so a file the program could not
+// rewrite is refused at start. Returns 0, or the operating system's error
+// number when the file cannot be opened or read (env is then unchanged). A
+// file shorter than the record fills as far as it goes; the rest is zero.
 int ReadDataFile(const std::filesystem::path& path, TEnvironmentRec& env);
+
+// The same, opening the file for reading only: for tools that show the
+// record or take the display options from it without ever writing it.
+int ReadDataFileForViewing(const std::filesystem::path& path, TEnvironmentRec& env);
 
 // Writes `env` as the file's only record, safely (temporary file, sync,
 // rename). Returns 0, or the operating system's error number; the previous

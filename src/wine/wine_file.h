@@ -5,6 +5,7 @@
 #include "wine_class.h"
 
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -20,8 +21,21 @@ struct TWineRec {
     std::array<std::uint8_t, kWineRecSize> bytes{};
 };
 
+// The older layout, only ever read (and made for test files by
+// BuildLegacyWineRec).
+struct TLegacyWineRec {
+    std::array<std::uint8_t, kLegacyWineRecSize> bytes{};
+};
+
+// The error number OrvaFileOpen gives a file shorter than 883 bytes: it holds
+// no whole record of either layout and is refused rather than read as an
+// empty or half wine.
+inline constexpr int kShortWineFileError = ENODATA;
+
 // Reads a record from the bytes of a whole file: the first 993 bytes of a
-// file at least that long, else the legacy layout, converted.
+// file at least that long, else the legacy layout, converted. Bytes shorter
+// than a legacy record are taken as far as they go, the rest read as zeros
+// (OrvaFileOpen refuses such a file before it gets here).
 TWineRec WineRecFromBytes(std::span<const std::uint8_t> file);
 
 struct WineReadResult {
@@ -29,7 +43,8 @@ struct WineReadResult {
     TWineRec rec;
 };
 
-// Reads a wine file. On failure `error` holds the operating system's error
+// Reads a wine file. A file shorter than 883 bytes fails with
+// kShortWineFileError. On failure `error` holds the operating system's error
 // number and `rec` is not to be used.
 WineReadResult OrvaFileOpen(const std::filesystem::path& name);
 
@@ -45,5 +60,9 @@ TWineRec BuildWineRec(const TWineClass& wine);
 // over the target. Returns 0, or the operating system's error number (the
 // previous file is then untouched).
 int WriteWineFile(const std::filesystem::path& name, const TWineClass& wine);
+
+// The legacy record of a wine, with the alcohol in every row. The program
+// never writes this layout; it exists to make files for tests and examples.
+TLegacyWineRec BuildLegacyWineRec(const TWineClass& wine);
 
 } // namespace orva::wine
