@@ -1,0 +1,21 @@
+#pragma once
+// The check of the Initial Data dialog, apart from its widgets.
+
+#include <array>
+#include <string>
+
+namespace orva::app {
+
+// The texts of the Initial Data dialog's controls, in the order the check
+// visits them (Windows-1252 bytes, as they go into the wine's cells).
+struct InitialDataFields {
+    std::string WineName, Alcohol, Tartaric, IonicStrength, pH, TA, Malic, K, BufCpy;
+};
+
+// Checks the fields in order and stops at the first bad one. Every number
+// field that passes is rewritten in its formatted form; a failing field is
+// left as typed. Returns the message of the first failure, or an empty text
+// when every field passed.
+std::string InitialDataRangeCheck(InitialDataFields& fields);
+
+} // namespace orva::app

@@ -1,0 +1,70 @@
+#pragma once
+// A wine window: a child window of the main frame that owns one wine for its
+// whole life, remembers the file it belongs to and shows the wine's report.
+
+#include "wine/wine_class.h"
+#include "wine/wine_file.h"
+
+#include <QMdiSubWindow>
+#include <QString>
+
+class QCloseEvent;
+class QPlainTextEdit;
+
+namespace orva::app {
+
+class CommandHost;
+
+// The FileName of a wine that has never been saved.
+inline constexpr char16_t kUnsavedFileName[] = u"unsaved";
+
+class TMDIChild : public QMdiSubWindow {
+    Q_OBJECT
+
+public:
+    explicit TMDIChild(CommandHost& host, QWidget* parent = nullptr);
+
+    // The wine, owned by the window for its whole life.
+    wine::TWineClass WineClass;
+    // Full path of the wine's file, or "unsaved".
+    QString FileName;
+    // The read-only report view filling the window.
+    QPlainTextEdit* Memo = nullptr;
+
+    // Redraws the report from WineClass with the DisplayFlags of the
+    // environment record; Edited becomes the view's modified mark.
+    void FillLinesPro(bool Edited);
+    // Recalculates every treatment of the wine.
+    void Calculate();
+    // Copies a wine file record into WineClass.
+    void FillData(const wine::TWineRec& rec);
+
+    // Places a window created while `windowsBefore` wine windows were open.
+    void SetUp(int windowsBefore);
+
+    bool isUnsaved() const;
+
+    // Asked before the window closes through its close button or at program
+    // exit: a changed wine asks whether to save. True when it may close.
+    bool FormQuery();
+    // The save used by FormQuery: leaves caption, FileName and Modified alone.
+    void SaveWineFileCW(const QString& LocalFileName, bool& Error, bool SaveAs);
+    // Closes the window without asking FormQuery (the Close command).
+    void CloseWithoutQuery();
+
+signals:
+    // The window is closing and is about to be destroyed.
+    void wineWindowClosed(orva::app::TMDIChild* window);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormClose();
+
+    CommandHost& host_;
+    bool skipQuery_ = false;
+    bool closed_ = false;
+};
+
+} // namespace orva::app

@@ -1,0 +1,75 @@
+#pragma once
+// Prompts for tests: every message box and file dialog is recorded and
+// answered from a script; pauses are recorded and return at once.
+
+#include "app/prompts.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace orva::app::test {
+
+struct RecordedMessage {
+    MessageKind kind;
+    QString text;
+    Buttons buttons;
+    Answer defaultButton;
+};
+
+struct RecordedFileDialog {
+    bool save; // false: open dialog
+    QString title;
+    QString filter;
+    QString folder;
+};
+
+class ScriptedPrompter : public Prompter {
+public:
+    // Answers given to the next message boxes, in order. When the script is
+    // empty a box is answered with its default button (OK for a single OK).
+    void answer(Answer a) { answers_.push_back(a); }
+    // File names given to the next file dialogs (open and save share the
+    // queue); nothing = the user cancels. An empty queue cancels.
+    void fileName(std::optional<QString> name) { fileNames_.push_back(std::move(name)); }
+
+    // Called for every message box before it is answered (to look at the
+    // program's state while the box is up).
+    std::function<void(const RecordedMessage&)> onMessage;
+
+    std::vector<RecordedMessage> messages;
+    std::vector<RecordedFileDialog> fileDialogs;
+
+    // The texts of the recorded messages, in order.
+    QStringList texts() const;
+    void clear();
+    bool scriptUsedUp() const { return answers_.empty() && fileNames_.empty(); }
+
+    Answer message(MessageKind kind, const QString& text, Buttons buttons,
+                   Answer defaultButton) override;
+    std::optional<QString> openFileName(const QString& title, const QString& filter,
+                                        const QString& folder) override;
+    std::optional<QString> saveFileName(const QString& title, const QString& filter,
+                                        const QString& folder) override;
+
+private:
+    std::optional<QString> nextFileName();
+
+    std::deque<Answer> answers_;
+    std::deque<std::optional<QString>> fileNames_;
+};
+
+class RecordingPauser : public Pauser {
+public:
+    std::vector<int> pauses;
+    // Called during every pause (to look at the screen while it waits).
+    std::function<void(int)> onPause;
+
+    void pause(int milliseconds) override;
+};
+
+} // namespace orva::app::test
