@@ -11,7 +11,9 @@ long double Ln10() {
     return ln10;
 }
 
-double TenToMinus(double x) { return static_cast<double>(std::exp(-Ln10() * x)); }
+double TenToMinus(double x) {
+    return static_cast<double>(std::exp(-Ln10() * x));
+}
 
 void CorrectPKForAlcohol(double& pK1, double& pK2, double x) {
     const double D = 78.5L - 0.5876L * x;

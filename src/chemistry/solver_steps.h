@@ -25,8 +25,8 @@ inline constexpr long double kPotassiumMass = 39.1L;
 inline constexpr long double kPotassiumPerTartaric = 39.1L / 150.0L;
 
 // Fractions of a diprotic acid seen by ions of the given activity.
-void CorrectedDiproticFractions(double& F0, double& F1, double& F2, std::string_view pH,
-                                double pK1, double pK2, double gamma1, double gamma2);
+void CorrectedDiproticFractions(double& F0, double& F1, double& F2, std::string_view pH, double pK1,
+                                double pK2, double gamma1, double gamma2);
 
 // The trial pH text of the pH searches: 5 decimals in a width of 7.
 std::string SearchTrialText(double p);
@@ -37,8 +37,8 @@ std::string SearchTrialText(double p);
 inline constexpr long kMaxSearchSteps = 200000;
 
 struct SearchResult {
-    double pH = 0;       // the pH found (the last trial pH plus 0.0005)
-    long steps = 0;      // trial pH values evaluated
+    double pH = 0;        // the pH found (the last trial pH plus 0.0005)
+    long steps = 0;       // trial pH values evaluated
     bool bounded = false; // the search ended on a bound, not on the uptake
 };
 
@@ -90,11 +90,11 @@ struct PrecipitationConstants {
 inline constexpr long kMaxPrecipitationSteps = 2000000;
 
 struct PrecipitationResult {
-    double P = 0;                  // tartaric acid precipitated, g/L
+    double P = 0; // tartaric acid precipitated, g/L
     long precipitationSteps = 0;
     long reequilibrationSteps = 0;
-    long passes = 0;               // precipitation runs (each followed by a re-equilibration)
-    bool bounded = false;          // ended on the step bound or on a pH that is no number
+    long passes = 0;      // precipitation runs (each followed by a re-equilibration)
+    bool bounded = false; // ended on the step bound or on a pH that is no number
 };
 
 namespace detail {

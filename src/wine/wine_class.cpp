@@ -67,7 +67,11 @@ TWineClass MakeWine(const InitialData& d) {
     return wine;
 }
 
-Cell4 ValueCell(long double x) { return Cell4(FixedPoint(x, 4, 2)); }
-Cell4 BufferCapacityCell(long double x) { return Cell4(FixedPoint(x, 4, 1)); }
+Cell4 ValueCell(long double x) {
+    return Cell4(FixedPoint(x, 4, 2));
+}
+Cell4 BufferCapacityCell(long double x) {
+    return Cell4(FixedPoint(x, 4, 1));
+}
 
 } // namespace orva::wine

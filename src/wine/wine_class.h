@@ -10,9 +10,9 @@
 
 namespace orva::wine {
 
-inline constexpr int kTreatmentNumbers = 11;   // numbers 0 to 10
-inline constexpr int kMaxUserTreatments = 6;   // the commands allow numbers 1 to 6
-inline constexpr int kReportedTreatments = 7;  // the report shows numbers 0 to 6
+inline constexpr int kTreatmentNumbers = 11;  // numbers 0 to 10
+inline constexpr int kMaxUserTreatments = 6;  // the commands allow numbers 1 to 6
+inline constexpr int kReportedTreatments = 7; // the report shows numbers 0 to 6
 
 // Treatment type codes.
 enum TreatmentCode : std::uint8_t {
@@ -79,7 +79,8 @@ void ClearTreatment(TWineClass& wine, int n);
 // A wine with the given initial data and every number 1 to 10 free; the
 // texts are stored as given (each cut to its cell).
 struct InitialData {
-    std::string_view name, alcohol, tartaric, ionicStrength, pH, TA, malic, potassium, bufferCapacity;
+    std::string_view name, alcohol, tartaric, ionicStrength, pH, TA, malic, potassium,
+        bufferCapacity;
 };
 TWineClass MakeWine(const InitialData& data);
 

@@ -33,21 +33,18 @@ TEST_P(ParseNumberTextTest, ReadsByTheGrammar) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, ParseNumberTextTest,
-    ::testing::Values(ParseCase{"3.5", true, 3.5}, ParseCase{" 3.5", true, 3.5},
-                      ParseCase{"   -0.12", true, -0.12}, ParseCase{"+4", true, 4.0},
-                      ParseCase{"5.", true, 5.0}, ParseCase{".5", true, 0.5},
-                      ParseCase{"1e2", true, 100.0}, ParseCase{"1E-2", true, 0.01},
-                      ParseCase{"2.5e+1", true, 25.0}, ParseCase{"0.1", true, 0.1},
-                      ParseCase{"13.45", true, 13.45}, ParseCase{"-0", true, -0.0},
-                      ParseCase{"1e-999", true, 0.0}, ParseCase{"", false, 0},
-                      ParseCase{"   ", false, 0}, ParseCase{"3,5", false, 0},
-                      ParseCase{"3.5 ", false, 0}, ParseCase{".", false, 0},
-                      ParseCase{"-", false, 0}, ParseCase{"1e", false, 0},
-                      ParseCase{"1e+", false, 0}, ParseCase{"e5", false, 0},
-                      ParseCase{"abc", false, 0}, ParseCase{"1e999", false, 0},
-                      ParseCase{"-1e999", false, 0}, ParseCase{"\t3", false, 0},
-                      ParseCase{"0x10", false, 0}, ParseCase{"inf", false, 0},
-                      ParseCase{"nan", false, 0}, ParseCase{"1..2", false, 0}));
+    ::testing::Values(
+        ParseCase{"3.5", true, 3.5}, ParseCase{" 3.5", true, 3.5},
+        ParseCase{"   -0.12", true, -0.12}, ParseCase{"+4", true, 4.0}, ParseCase{"5.", true, 5.0},
+        ParseCase{".5", true, 0.5}, ParseCase{"1e2", true, 100.0}, ParseCase{"1E-2", true, 0.01},
+        ParseCase{"2.5e+1", true, 25.0}, ParseCase{"0.1", true, 0.1},
+        ParseCase{"13.45", true, 13.45}, ParseCase{"-0", true, -0.0},
+        ParseCase{"1e-999", true, 0.0}, ParseCase{"", false, 0}, ParseCase{"   ", false, 0},
+        ParseCase{"3,5", false, 0}, ParseCase{"3.5 ", false, 0}, ParseCase{".", false, 0},
+        ParseCase{"-", false, 0}, ParseCase{"1e", false, 0}, ParseCase{"1e+", false, 0},
+        ParseCase{"e5", false, 0}, ParseCase{"abc", false, 0}, ParseCase{"1e999", false, 0},
+        ParseCase{"-1e999", false, 0}, ParseCase{"\t3", false, 0}, ParseCase{"0x10", false, 0},
+        ParseCase{"inf", false, 0}, ParseCase{"nan", false, 0}, ParseCase{"1..2", false, 0}));
 
 TEST(NumberTextValue, NoNumberReadsAsZero) {
     EXPECT_EQ(NumberTextValue(""), 0.0);
@@ -192,22 +189,21 @@ TEST_P(FormatTest, ChecksAndRewrites) {
     EXPECT_EQ(S, c.output) << c.input;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, FormatTest,
-    ::testing::Values(FormatCase{"3.5", 1, 14, 4, 2, false, "3.50"},
-                      FormatCase{" 3.5", 1, 14, 4, 2, false, "3.50"},
-                      FormatCase{"3.5 ", 1, 14, 4, 2, true, "3.5 "},
-                      FormatCase{"3,5", 1, 14, 4, 2, true, "3,5"},
-                      FormatCase{"", 1, 14, 4, 2, true, ""},
-                      FormatCase{"14", 1, 14, 4, 2, false, "14.00"},
-                      FormatCase{"14.0001", 1, 14, 4, 2, true, "14.0001"},
-                      FormatCase{"1", 1, 14, 4, 2, false, "1.00"},
-                      FormatCase{"0.999", 1, 14, 4, 2, true, "0.999"},
-                      FormatCase{"9", 0, 25, 4, 1, false, "9.0"},
-                      FormatCase{"100", 0, 500, 4, 0, false, "100"},
-                      FormatCase{"2.5", 0, 500, 4, 0, false, "3"},
-                      FormatCase{"120", 10, 200, 4, 1, false, "120.0"},
-                      FormatCase{"1e999", 0, 14, 4, 2, true, "1e999"},
-                      FormatCase{"-0.001", -1, 1, 4, 2, false, "0.00"}));
+INSTANTIATE_TEST_SUITE_P(Fields, FormatTest,
+                         ::testing::Values(FormatCase{"3.5", 1, 14, 4, 2, false, "3.50"},
+                                           FormatCase{" 3.5", 1, 14, 4, 2, false, "3.50"},
+                                           FormatCase{"3.5 ", 1, 14, 4, 2, true, "3.5 "},
+                                           FormatCase{"3,5", 1, 14, 4, 2, true, "3,5"},
+                                           FormatCase{"", 1, 14, 4, 2, true, ""},
+                                           FormatCase{"14", 1, 14, 4, 2, false, "14.00"},
+                                           FormatCase{"14.0001", 1, 14, 4, 2, true, "14.0001"},
+                                           FormatCase{"1", 1, 14, 4, 2, false, "1.00"},
+                                           FormatCase{"0.999", 1, 14, 4, 2, true, "0.999"},
+                                           FormatCase{"9", 0, 25, 4, 1, false, "9.0"},
+                                           FormatCase{"100", 0, 500, 4, 0, false, "100"},
+                                           FormatCase{"2.5", 0, 500, 4, 0, false, "3"},
+                                           FormatCase{"120", 10, 200, 4, 1, false, "120.0"},
+                                           FormatCase{"1e999", 0, 14, 4, 2, true, "1e999"},
+                                           FormatCase{"-0.001", -1, 1, 4, 2, false, "0.00"}));
 
 } // namespace
