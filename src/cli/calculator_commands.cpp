@@ -1,0 +1,240 @@
+#include "calculator_commands.h"
+
+#include "calculators/bc_regression.h"
+#include "calculators/bc_ta_estimate.h"
+#include "calculators/tartaric_k_estimate.h"
+#include "wine/codepage.h"
+#include "wine/environment_file.h"
+
+#include <cstddef>
+#include <iostream>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#ifndef ORVA_ENVIRONMENT_FILE
+#error "ORVA_ENVIRONMENT_FILE must name the environment file"
+#endif
+
+namespace orva::cli {
+
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kAbandoned = 1;
+constexpr int kBadInput = 2;
+
+constexpr const char* kBCRegressionHelp =
+    "Usage: orva-cli bc-regression [--wine-volume ML] [--water-volume ML] [--molarity M]\n"
+    "                              --ph P1,P2,... --buret B1,B2,...\n"
+    "\n"
+    "Buffer capacity of a wine from a titration series: 4 to 8 points, each a pH\n"
+    "and a buret reading (ml), in the same order in both lists. An empty value\n"
+    "counts as 0. The volume of the wine sample, the volume of water added and\n"
+    "the molarity of the titrant not given here are taken from the environment\n"
+    "file.\n";
+
+constexpr const char* kBCEstimateHelp =
+    "Usage: orva-cli bc-estimate --ph X --ta X --tartaric X --malic X --alcohol X\n"
+    "                            --ionic-strength X\n"
+    "\n"
+    "Estimate of the buffer capacity (BC/TA) from pH (1 to 5), TA (1 to 20 g/L),\n"
+    "tartaric acid and malic acid (0 to 20 g/L), alcohol (0 to 20 % v/v) and\n"
+    "ionic strength (0 to 200 mM). A value left out counts as an empty field.\n";
+
+constexpr const char* kTartaricKHelp =
+    "Usage: orva-cli tartaric-k --ph X --ta X --malic X --alcohol X --ionic-strength X\n"
+    "\n"
+    "Estimate of tartaric acid and potassium from pH (1 to 5), TA (1 to 20 g/L),\n"
+    "malic acid (0 to 10 g/L), alcohol (0 to 20 % v/v) and ionic strength\n"
+    "(0 to 200 mM). A value left out counts as an empty field.\n";
+
+// The options of one command: each name with the text it receives.
+struct Option {
+    std::string_view name;
+    std::string* value;
+    bool given = false;
+};
+
+// Reads "--name value" and "--name=value" pairs into the options. Returns
+// false with a message on `err` for anything else. `help` is set by --help.
+bool ReadOptions(std::string_view command, const std::vector<std::string>& args,
+                 std::vector<Option>& options, bool& help, std::ostream& err) {
+    help = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+            return true;
+        }
+        std::optional<std::string_view> inlineValue;
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        Option* option = nullptr;
+        for (Option& o : options)
+            if (arg.starts_with("--") && arg.substr(2) == o.name)
+                option = &o;
+        if (option == nullptr) {
+            err << "orva-cli " << command << ": unknown option " << args[i] << "\n";
+            return false;
+        }
+        if (inlineValue) {
+            *option->value = std::string(*inlineValue);
+        } else {
+            if (i + 1 >= args.size()) {
+                err << "orva-cli " << command << ": --" << option->name << " needs a value\n";
+                return false;
+            }
+            *option->value = args[++i];
+        }
+        option->given = true;
+    }
+    return true;
+}
+
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        items.push_back(text.substr(start, comma - start));
+        if (comma == std::string::npos)
+            return items;
+        start = comma + 1;
+    }
+}
+
+int Show(const calculators::CalculationResult& result, int failureCode, std::ostream& out,
+         std::ostream& err) {
+    if (!result.Error.empty()) {
+        err << wine::Cp1252ToUtf8(result.Error) << "\n";
+        return failureCode;
+    }
+    for (const std::string& line : result.Lines)
+        out << wine::Cp1252ToUtf8(line) << "\n";
+    return kSuccess;
+}
+
+int BCRegressionCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                        const std::filesystem::path& environmentFile) {
+    calculators::BCRegressionData data;
+    std::string pH, buret;
+    std::vector<Option> options = {{"wine-volume", &data.WineVolume},
+                                   {"water-volume", &data.WaterVolume},
+                                   {"molarity", &data.Molarity},
+                                   {"ph", &pH},
+                                   {"buret", &buret}};
+    bool help = false;
+    if (!ReadOptions(args[0], args, options, help, err)) {
+        err << kBCRegressionHelp;
+        return kBadInput;
+    }
+    if (help) {
+        out << kBCRegressionHelp;
+        return kSuccess;
+    }
+    if (!options[3].given || !options[4].given) {
+        err << "orva-cli bc-regression: --ph and --buret are required\n" << kBCRegressionHelp;
+        return kBadInput;
+    }
+    const std::vector<std::string> pHs = SplitList(pH);
+    const std::vector<std::string> readings = SplitList(buret);
+    if (pHs.size() != readings.size() || pHs.size() < calculators::kMinTitrationPoints ||
+        pHs.size() > calculators::kMaxTitrationPoints) {
+        err << "orva-cli bc-regression: give 4 to 8 pH values and as many buret readings ("
+            << pHs.size() << " pH values, " << readings.size() << " buret readings)\n";
+        return kBadInput;
+    }
+    data.n = static_cast<int>(pHs.size());
+    for (std::size_t i = 0; i < pHs.size(); ++i) {
+        data.pH[i] = pHs[i];
+        data.Buret[i] = readings[i];
+    }
+
+    // The constants not given come from the environment file, as typed there.
+    if (!options[0].given || !options[1].given || !options[2].given) {
+        wine::TEnvironmentRec environment;
+        if (const int code = wine::ReadDataFileForViewing(environmentFile, environment);
+            code != 0) {
+            err << "I/O Error type " << code
+                << " occurred while loading environment file ORVA.DAT (" << environmentFile.string()
+                << ").\n";
+            return kAbandoned;
+        }
+        if (!options[0].given)
+            data.WineVolume = environment.BCWineVolume();
+        if (!options[1].given)
+            data.WaterVolume = environment.BCWaterVolume();
+        if (!options[2].given)
+            data.Molarity = environment.BCMolarity();
+    }
+    return Show(calculators::BCRegression(data), kAbandoned, out, err);
+}
+
+int BCEstimateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    calculators::BCTAData data;
+    std::vector<Option> options = {{"ph", &data.pH},
+                                   {"ta", &data.TA},
+                                   {"tartaric", &data.Tartaric},
+                                   {"malic", &data.Malic},
+                                   {"alcohol", &data.Alcohol},
+                                   {"ionic-strength", &data.IonicStrength}};
+    bool help = false;
+    if (!ReadOptions(args[0], args, options, help, err) || args.size() == 1) {
+        err << kBCEstimateHelp;
+        return kBadInput;
+    }
+    if (help) {
+        out << kBCEstimateHelp;
+        return kSuccess;
+    }
+    return Show(calculators::BCTACalc(data), kBadInput, out, err);
+}
+
+int TartaricKCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    calculators::TartaricKData data;
+    std::vector<Option> options = {{"ph", &data.pH},
+                                   {"ta", &data.TA},
+                                   {"malic", &data.Malic},
+                                   {"alcohol", &data.Alcohol},
+                                   {"ionic-strength", &data.IonicStrength}};
+    bool help = false;
+    if (!ReadOptions(args[0], args, options, help, err) || args.size() == 1) {
+        err << kTartaricKHelp;
+        return kBadInput;
+    }
+    if (help) {
+        out << kTartaricKHelp;
+        return kSuccess;
+    }
+    return Show(calculators::TartaricKCalc(data), kBadInput, out, err);
+}
+
+} // namespace
+
+bool IsCalculatorCommand(const std::string& name) {
+    return name == "bc-regression" || name == "bc-estimate" || name == "tartaric-k";
+}
+
+int RunCalculatorCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                         const std::filesystem::path& environmentFile) {
+    if (args.empty() || !IsCalculatorCommand(args[0])) {
+        err << "orva-cli: unknown calculator command"
+            << (args.empty() ? std::string() : " " + args[0]) << "\n";
+        return kBadInput;
+    }
+    if (args[0] == "bc-regression")
+        return BCRegressionCommand(args, out, err, environmentFile);
+    if (args[0] == "bc-estimate")
+        return BCEstimateCommand(args, out, err);
+    return TartaricKCommand(args, out, err);
+}
+
+int RunCalculatorCommand(const std::vector<std::string>& args) {
+    return RunCalculatorCommand(args, std::cout, std::cerr,
+                                std::filesystem::path(ORVA_ENVIRONMENT_FILE));
+}
+
+} // namespace orva::cli
