@@ -1,27 +1,20 @@
 // orva-cli: the forecasting core on the command line.
 
-#include "forecast/calculate.h"
-#include "report/wine_report.h"
-#include "wine/codepage.h"
+#include "cli.h"
 
 #include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    using namespace orva;
-    // The Merlot 2023 example wine: a tartaric addition to pH 3.45 and a
-    // malolactic fermentation to 0.10 g/L malic acid.
-    wine::TWineClass w = wine::MakeWine(
-        {"Merlot 2023", "13.5", "2.50", "50", "3.65", "5.20", "2.10", "1.45", "45.0"});
-    w.TreatmentType[1] = wine::kTartaricAddition;
-    w.TreatmentName[1] = wine::kTartaricName;
-    w.TargetNames[1] = "pH";
-    w.TargetValues[1] = "3.45";
-    w.TreatmentType[2] = wine::kMalolactic;
-    w.TreatmentName[2] = wine::kMalolacticName;
-    w.TargetNames[2] = "MA";
-    w.TargetValues[2] = "0.10";
-    forecast::Calculate(w);
-    for (const auto& line : report::FillLinesPro(w, 3))
-        std::cout << wine::Cp1252ToUtf8(line) << '\n';
-    return 0;
+#ifndef ORVA_ENVIRONMENT_FILE
+#error "ORVA_ENVIRONMENT_FILE (the path of the environment file) must be defined"
+#endif
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    const int code = orva::cli::RunCli(args, std::cout, std::cerr, ORVA_ENVIRONMENT_FILE);
+    std::cout.flush();
+    return std::cout.fail() && code == 0 ? orva::cli::kExitFileError : code;
 }

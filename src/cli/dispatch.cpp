@@ -1,0 +1,77 @@
+// orva-cli: finds the command and hands it the command line.
+
+#include "cli.h"
+#include "command_support.h"
+
+#include <ostream>
+
+#if defined(ORVA_CLI_HAS_CALCULATORS) && __has_include("calculator_commands.h")
+#include "calculator_commands.h"
+#define ORVA_CLI_CALCULATORS 1
+#endif
+
+namespace orva::cli {
+
+namespace {
+
+constexpr const char* kCalculatorUsage[] = {
+    "orva-cli bc-regression ...   buffer capacity from a titration series",
+    "orva-cli bc-estimate ...     buffer capacity estimated from the analysis (BC/TA)",
+    "orva-cli tartaric-k ...      tartaric acid and potassium estimated from the analysis",
+};
+
+void printUsage(std::ostream& s) {
+    s << "usage: " << kReportUsage << '\n'
+      << "       " << kForecastUsage << '\n'
+      << "       " << kEnvironmentUsage << '\n';
+    for (const char* line : kCalculatorUsage)
+        s << "       " << line << '\n';
+}
+
+int showOverview(std::ostream& out) {
+    out << "orva-cli: the wine forecast of ORVA Professional on the command line.\n\n";
+    printUsage(out);
+    out << "\nMaintenance: " << kExampleUsage << "   (the sample wines)\n"
+        << "\n\"orva-cli COMMAND --help\" tells more about a command.\n"
+        << "Exit codes: 0 done, 1 a file could not be read or written, 2 a bad command line.\n";
+    return kExitOk;
+}
+
+bool isCalculatorName(const std::string& name) {
+    return name == "bc-regression" || name == "bc-estimate" || name == "tartaric-k";
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const std::filesystem::path& environmentFile) {
+    if (args.empty()) {
+        err << "orva-cli: no command given\n";
+        printUsage(err);
+        return kExitUsage;
+    }
+    const std::string& command = args[0];
+    if (command == "--help" || command == "-h" || command == "help")
+        return showOverview(out);
+    if (command == "report")
+        return RunReportCommand(args, out, err, environmentFile);
+    if (command == "forecast")
+        return RunForecastCommand(args, out, err, environmentFile);
+    if (command == "environment")
+        return RunEnvironmentCommand(args, out, err, environmentFile);
+    if (command == "example")
+        return RunExampleCommand(args, out, err);
+    if (isCalculatorName(command)) {
+#ifdef ORVA_CLI_CALCULATORS
+        return RunCalculatorCommand(args, out, err, environmentFile);
+#else
+        err << "orva-cli: the command " << command << " is not part of this build\n";
+        return kExitUsage;
+#endif
+    }
+    err << "orva-cli: unknown command " << command << '\n';
+    printUsage(err);
+    return kExitUsage;
+}
+
+} // namespace orva::cli
