@@ -1,11 +1,39 @@
 #include "treatment_commands.h"
 
+#include "calculator_flows.h"
 #include "command_host.h"
+#include "default_values_flow.h"
+#include "treatment_flows.h"
+
+#include <QAction>
+
+#include <functional>
+#include <utility>
 
 namespace orva::app {
 
 void InstallTreatmentCommands(CommandHost& host) {
-    (void)host; // the treatment and calculator commands are connected here
+    CommandHost* h = &host;
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"TartaricAddn", [h] { TartaricAddnExecute(*h); }},
+        {"MalicAddn", [h] { MalicAddnExecute(*h); }},
+        {"LMalicAddn", [h] { LMalicAddnExecute(*h); }},
+        {"MLF", [h] { MLFExecute(*h); }},
+        {"KHTa", [h] { KHTaExecute(*h); }},
+        {"K2CO3Addn", [h] { K2CO3AddnExecute(*h); }},
+        {"K2CO3H2OAddn", [h] { K2CO3H2OAddnExecute(*h); }},
+        {"EditTreatment", [h] { EditTreatmentExecute(*h); }},
+        {"DeleteTreatment", [h] { DeleteTreatmentExecute(*h); }},
+        {"SetDefaults", [h] { RewriteDataFile(*h); }},
+        {"BufferCapacityRegression", [h] { BCRegressionExecute(*h); }},
+        {"SetBCConstants", [h] { SetBCConstantsExecute(*h); }},
+        {"BCTACalc", [h] { BCTACalcExecute(*h); }},
+        {"TartaricKCalc", [h] { TartaricKCalcExecute(*h); }},
+    };
+    for (const auto& [name, run] : commands) {
+        if (QAction* action = host.action(QString::fromLatin1(name)))
+            QObject::connect(action, &QAction::triggered, action, run);
+    }
 }
 
 } // namespace orva::app
