@@ -36,4 +36,8 @@ inline constexpr int kMaxDecimals = 30;
 // width) and returns its length; used where no allocation is wanted.
 int FixedPointTo(char* out, long double x, int width, int decimals);
 
+// The same form computed only by the exact big-number expansion, without the
+// 128-bit shortcut: the reference the shortcut is checked against.
+int FixedPointToReference(char* out, long double x, int width, int decimals);
+
 } // namespace orva::chemistry

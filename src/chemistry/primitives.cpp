@@ -40,15 +40,24 @@ void MonoproticFractions(double& undissociated, double& dissociated, std::string
     dissociated = static_cast<double>(static_cast<long double>(k) / s);
 }
 
-void DiproticFractions(double& F0, double& F1, double& F2, std::string_view pH, double pK1,
-                       double pK2) {
+DiproticConstants DiproticConstantsFor(double pK1, double pK2) {
+    return {TenToMinus(pK1), TenToMinus(pK2)};
+}
+
+void DiproticFractions(double& F0, double& F1, double& F2, std::string_view pH,
+                       const DiproticConstants& k) {
     const long double h = TenToMinus(NumberTextValue(pH));
-    const long double k1 = TenToMinus(pK1);
-    const long double k2 = TenToMinus(pK2);
+    const long double k1 = k.k1;
+    const long double k2 = k.k2;
     const double d = h * h + h * k1 + k1 * k2;
     F0 = static_cast<double>(h * h / d);
     F1 = static_cast<double>(h * k1 / d);
     F2 = static_cast<double>(k1 * k2 / d);
+}
+
+void DiproticFractions(double& F0, double& F1, double& F2, std::string_view pH, double pK1,
+                       double pK2) {
+    DiproticFractions(F0, F1, F2, pH, DiproticConstantsFor(pK1, pK2));
 }
 
 double MonoproticBufferCapacity(std::string_view pH, double pK, double C) {

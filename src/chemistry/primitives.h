@@ -28,6 +28,16 @@ void MonoproticFractions(double& undissociated, double& dissociated, std::string
 void DiproticFractions(double& F0, double& F1, double& F2, std::string_view pH, double pK1,
                        double pK2);
 
+// The held powers of ten of a pair of pK values, for loops that evaluate the
+// fractions at many trial pH values: computed once, they give the same
+// fractions as DiproticFractions with the pK values themselves.
+struct DiproticConstants {
+    double k1 = 0, k2 = 0;
+};
+DiproticConstants DiproticConstantsFor(double pK1, double pK2);
+void DiproticFractions(double& F0, double& F1, double& F2, std::string_view pH,
+                       const DiproticConstants& k);
+
 // Buffer capacity (mM per pH unit) of an acid of concentration C mol/L.
 double MonoproticBufferCapacity(std::string_view pH, double pK, double C);
 double DiproticBufferCapacity(std::string_view pH, double pK1, double pK2, double C);

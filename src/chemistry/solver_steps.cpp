@@ -4,7 +4,12 @@ namespace orva::chemistry {
 
 void CorrectedDiproticFractions(double& F0, double& F1, double& F2, std::string_view pH, double pK1,
                                 double pK2, double gamma1, double gamma2) {
-    DiproticFractions(F0, F1, F2, pH, pK1, pK2);
+    CorrectedDiproticFractions(F0, F1, F2, pH, DiproticConstantsFor(pK1, pK2), gamma1, gamma2);
+}
+
+void CorrectedDiproticFractions(double& F0, double& F1, double& F2, std::string_view pH,
+                                const DiproticConstants& k, double gamma1, double gamma2) {
+    DiproticFractions(F0, F1, F2, pH, k);
     F1 = static_cast<double>(static_cast<long double>(F1) / gamma1);
     F2 = static_cast<double>(static_cast<long double>(F2) / gamma2);
     const double S = static_cast<long double>(F0) + F1 + F2;
@@ -19,8 +24,8 @@ std::string SearchTrialText(double p) {
 
 namespace detail {
 
-void ReequilibrationStep(TartratePools& pools, const PrecipitationConstants& c, char* text,
-                         int& textLen) {
+void ReequilibrationStep(TartratePools& pools, const PrecipitationConstants& c,
+                         const DiproticConstants& k, char* text, int& textLen) {
     pools.H2T = static_cast<double>(pools.H2T - 0.0001L * pools.F0);
     pools.HT =
         static_cast<double>(pools.HT + (static_cast<long double>(pools.F0) + pools.F2) * 0.0001L);
@@ -29,8 +34,8 @@ void ReequilibrationStep(TartratePools& pools, const PrecipitationConstants& c, 
                                                   (0.0001L / 150.0L) / (c.W / 1000.0L));
     textLen = FixedPointTo(text, pools.pH, 16, 14);
     CorrectedDiproticFractions(pools.F0, pools.F1, pools.F2,
-                               std::string_view(text, static_cast<std::size_t>(textLen)), c.pK1,
-                               c.pK2, c.gamma1, c.gamma2);
+                               std::string_view(text, static_cast<std::size_t>(textLen)), k,
+                               c.gamma1, c.gamma2);
 }
 
 } // namespace detail

@@ -27,6 +27,8 @@ inline constexpr long double kPotassiumPerTartaric = 39.1L / 150.0L;
 // Fractions of a diprotic acid seen by ions of the given activity.
 void CorrectedDiproticFractions(double& F0, double& F1, double& F2, std::string_view pH, double pK1,
                                 double pK2, double gamma1, double gamma2);
+void CorrectedDiproticFractions(double& F0, double& F1, double& F2, std::string_view pH,
+                                const DiproticConstants& k, double gamma1, double gamma2);
 
 // The trial pH text of the pH searches: 5 decimals in a width of 7.
 std::string SearchTrialText(double p);
@@ -35,6 +37,10 @@ std::string SearchTrialText(double p);
 // trial pH has fallen below 0. Neither bound is reached by a wine whose cells
 // are in the ranges the dialogs admit.
 inline constexpr long kMaxSearchSteps = 200000;
+
+// Room for the trial text of any double: up to 309 integer digits, sign,
+// point, 14 decimals (a damaged row can bring a pH of 9e99).
+inline constexpr int kTrialTextCapacity = 400;
 
 struct SearchResult {
     double pH = 0;        // the pH found (the last trial pH plus 0.0005)
@@ -48,7 +54,7 @@ struct SearchResult {
 template <class Demand> SearchResult SearchpH(double S, double W, Demand&& demand) {
     SearchResult result;
     double p = S;
-    char text[96];
+    char text[kTrialTextCapacity];
     for (;;) {
         p = static_cast<double>(p - 0.001L);
         const int len = FixedPointTo(text, p, 7, 5);
@@ -84,6 +90,11 @@ struct PrecipitationConstants {
     double Kb = 0; // potassium base of the floor
 };
 
+// The powers of ten of the tartaric pK pair, taken once per precipitation.
+inline DiproticConstants TartaricConstants(const PrecipitationConstants& c) {
+    return DiproticConstantsFor(c.pK1, c.pK2);
+}
+
 // Upper bound on the steps (precipitation and re-equilibration together) of
 // one precipitation. Wines within the dialogs' ranges stay far below it; a
 // damaged row ends here with the state reached.
@@ -98,8 +109,8 @@ struct PrecipitationResult {
 };
 
 namespace detail {
-void ReequilibrationStep(TartratePools& pools, const PrecipitationConstants& c, char* text,
-                         int& textLen);
+void ReequilibrationStep(TartratePools& pools, const PrecipitationConstants& c,
+                         const DiproticConstants& k, char* text, int& textLen);
 }
 
 // Precipitates potassium bitartrate in steps of 0.0001 g/L of tartaric acid.
@@ -118,7 +129,8 @@ PrecipitationResult PrecipitateBitartrate(TartratePools& pools, const Precipitat
     auto budgetLeft = [&] {
         return r.precipitationSteps + r.reequilibrationSteps < kMaxPrecipitationSteps;
     };
-    char text[96];
+    const DiproticConstants k = TartaricConstants(c);
+    char text[kTrialTextCapacity];
     int textLen = -1;
     for (;;) {
         ++r.passes;
@@ -129,7 +141,7 @@ PrecipitationResult PrecipitateBitartrate(TartratePools& pools, const Precipitat
             ++r.precipitationSteps;
         } while (mayContinue() && budgetLeft());
         do {
-            detail::ReequilibrationStep(pools, c, text, textLen);
+            detail::ReequilibrationStep(pools, c, k, text, textLen);
             ++r.reequilibrationSteps;
         } while (!(static_cast<long double>(pools.HT) /
                        (static_cast<long double>(pools.H2T) + pools.HT + pools.T2) >=

@@ -207,3 +207,66 @@ INSTANTIATE_TEST_SUITE_P(Fields, FormatTest,
                                            FormatCase{"-0.001", -1, 1, 4, 2, false, "0.00"}));
 
 } // namespace
+
+namespace {
+
+// The 128-bit shortcut and the exact big-number path write the same text.
+TEST(FixedPoint, ShortcutAgreesWithTheExactPathBitForBit) {
+    std::mt19937_64 rng(31337);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::uniform_int_distribution<int> scale(-14, 19);
+    std::uniform_int_distribution<int> decimals(0, 14);
+    char fast[256], exact[256];
+    auto check = [&](long double x, int w, int d) {
+        const int a = orva::chemistry::FixedPointTo(fast, x, w, d);
+        const int b = orva::chemistry::FixedPointToReference(exact, x, w, d);
+        ASSERT_EQ(std::string(fast, a), std::string(exact, b))
+            << std::hexfloat << static_cast<double>(x) << " w=" << w << " d=" << d;
+    };
+    for (int i = 0; i < 300000; ++i) {
+        long double x = static_cast<long double>(unit(rng)) * std::pow(10.0L, scale(rng));
+        if (i % 2)
+            x = -x;
+        if (i % 3 == 0)
+            x = static_cast<double>(x);
+        check(x, i % 17, decimals(rng));
+    }
+    // Trial pH values as the searches and the re-equilibration step them.
+    double p = 3.5;
+    for (int i = 0; i < 20000; ++i) {
+        p = static_cast<double>(p - 0.001L);
+        check(p, 7, 5);
+        check(p + 1e-9 * i, 16, 14);
+    }
+    // Powers of ten, halves and values next to them.
+    for (int k = -12; k <= 18; ++k) {
+        const long double t = std::pow(10.0L, k);
+        for (long double x : {t, std::nextafter(t, 0.0L), std::nextafter(t, 1e30L), t / 2, t * 5})
+            for (int d : {0, 2, 5, 14})
+                check(x, 4, d);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Short texts take a shortcut; its value must be the correctly rounded one,
+// the same as the standard library's conversion.
+TEST(ParseNumberText, ShortcutAgreesWithCorrectRounding) {
+    std::mt19937_64 rng(99);
+    std::uniform_int_distribution<std::uint64_t> digits(0, 999999999999999ull);
+    std::uniform_int_distribution<int> point(0, 15);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text = std::to_string(digits(rng));
+        const int p = point(rng) % static_cast<int>(text.size() + 1);
+        text.insert(text.size() - static_cast<std::size_t>(p), ".");
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const auto got = ParseNumberText(text);
+        ASSERT_TRUE(got.has_value()) << text;
+        ASSERT_EQ(*got, expected) << text;
+    }
+}
+
+} // namespace
