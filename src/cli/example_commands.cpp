@@ -54,11 +54,11 @@ TWineClass syrah2020() {
     TWineClass w = wine::MakeWine(
         {"Syrah 2020, Block 7", "14.5", "2.00", "60", "3.80", "4.60", "2.50", "1.70", "50.0"});
     addTreatment(w, 1, wine::kTartaricAddition, wine::kTartaricName, "TA", "6.00");
-    addTreatment(w, 2, wine::kMalicAddition, wine::kMalicName, "pH", "3.55");
-    addTreatment(w, 3, wine::kLMalicAddition, wine::kLMalicName, "TA", "7.00");
+    addTreatment(w, 2, wine::kMalicAddition, wine::kMalicName, "pH", "3.45");
+    addTreatment(w, 3, wine::kLMalicAddition, wine::kLMalicName, "TA", "8.00");
     addTreatment(w, 4, wine::kMalolactic, wine::kMalolacticName, "MA", "0.10");
-    addTreatment(w, 5, wine::kBitartratePrecipitation, wine::kBitartrateName, "TA", "5.50");
-    addTreatment(w, 6, wine::kPotassiumCarbonate, wine::kK2CO3Name, "pH", "3.70");
+    addTreatment(w, 5, wine::kBitartratePrecipitation, wine::kBitartrateName, "K+", "1.20");
+    addTreatment(w, 6, wine::kPotassiumCarbonate, wine::kK2CO3Name, "pH", "3.65");
     return w;
 }
 

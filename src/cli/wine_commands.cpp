@@ -137,13 +137,15 @@ int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, 
             parseWineCommand(args, specs, kForecastUsage, out, err, help, environmentFile, line);
         code >= 0)
         return code;
+    const auto save = line.parsed.options.find("--save");
+    const bool saving = save != line.parsed.options.end();
+    if (saving && save->second.empty())
+        return UsageError(err, "--save needs a file name", kForecastUsage);
     wine::TWineClass w;
     if (!ReadWine(line.wine, w, err))
         return kExitFileError;
     forecast::Calculate(w);
-    if (const auto save = line.parsed.options.find("--save"); save != line.parsed.options.end()) {
-        if (save->second.empty())
-            return UsageError(err, "--save needs a file name", kForecastUsage);
+    if (saving) {
         if (int error = wine::WriteWineFile(save->second, w); error != 0) {
             err << "I/O Error type " << error
                 << " occurred while saving the wine file. Your data was not saved!\n";
