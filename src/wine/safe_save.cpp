@@ -146,6 +146,11 @@ int saveFile(const fs::path& target, std::span<const std::uint8_t> data) {
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
+    // A file its owner made read-only is not replaced behind their back, just
+    // as it could not be opened for writing.
+    if (replacing && ::access(target.c_str(), W_OK) != 0)
+        return errno;
+
     if (int fault = injectedFault(SaveStep::CreateTemporary))
         return fault;
     int fd = -1;

@@ -14,7 +14,9 @@ namespace orva::wine {
 // Writes `data` as the whole content of `path`. Returns 0, or the operating
 // system's error number of the step that failed (the previous file, if any, is
 // then byte for byte as it was). A target that is a symbolic link is replaced
-// through the link; an existing target's permission bits are kept.
+// through the link; an existing target's permission bits are kept, and a
+// target the user may not write is refused (EACCES) as it would be by opening
+// it for writing.
 int SafeSave(const std::filesystem::path& path, std::span<const std::uint8_t> data);
 
 // The steps of a save, for the fault hook below.

@@ -142,6 +142,18 @@ TEST(SafeSave, ReadOnlyFolderFails) {
     EXPECT_EQ(dir.names(), std::vector<std::string>{"a.orv"});
 }
 
+TEST(SafeSave, ReadOnlyFileIsNotReplaced) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not stop root";
+    TempFolder dir;
+    const auto p = dir / "a.orv";
+    WriteBytes(p, kOld);
+    ASSERT_EQ(::chmod(p.c_str(), 0444), 0);
+    EXPECT_EQ(SafeSave(p, newContent()), EACCES);
+    EXPECT_EQ(ReadBytes(p), kOld);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"a.orv"});
+}
+
 // A real short write: the file-size limit makes the system refuse the bytes
 // past it (EFBIG) as a full disk would (ENOSPC).
 TEST(SafeSave, RefusedWriteOfTheSystemLeavesTheOldFile) {
