@@ -50,42 +50,49 @@ private:
 };
 
 class TAddTartaricDlg : public TTargetDlg {
+    Q_OBJECT
 public:
     TAddTartaricDlg(Prompter& prompter, Pauser& pauser, QWidget* parent = nullptr);
     void AddTaRangeCheck() { RangeCheck(); }
 };
 
 class TAddMalicDlg : public TTargetDlg {
+    Q_OBJECT
 public:
     TAddMalicDlg(Prompter& prompter, Pauser& pauser, QWidget* parent = nullptr);
     void AddMaRangeCheck() { RangeCheck(); }
 };
 
 class TAddLMalicDlg : public TTargetDlg {
+    Q_OBJECT
 public:
     TAddLMalicDlg(Prompter& prompter, Pauser& pauser, QWidget* parent = nullptr);
     void AddLMaRangeCheck() { RangeCheck(); }
 };
 
 class TMalolacticFermentDlg : public TTargetDlg {
+    Q_OBJECT
 public:
     TMalolacticFermentDlg(Prompter& prompter, Pauser& pauser, QWidget* parent = nullptr);
     void MLFRangeCheck() { RangeCheck(); }
 };
 
 class TKHTaDlg : public TTargetDlg {
+    Q_OBJECT
 public:
     TKHTaDlg(Prompter& prompter, Pauser& pauser, QWidget* parent = nullptr);
     void KHTaRangeCheck() { RangeCheck(); }
 };
 
 class TAddK2CO3DLG : public TTargetDlg {
+    Q_OBJECT
 public:
     TAddK2CO3DLG(Prompter& prompter, Pauser& pauser, QWidget* parent = nullptr);
     void AddK2CO3RangeCheck() { RangeCheck(); }
 };
 
 class TAddK2CO3H2ODlg : public TTargetDlg {
+    Q_OBJECT
 public:
     TAddK2CO3H2ODlg(Prompter& prompter, Pauser& pauser, QWidget* parent = nullptr);
     void AddK2CO3H2ORangeCheck() { RangeCheck(); }
