@@ -2,6 +2,69 @@
 
 namespace orva::app::test {
 
+namespace {
+
+const char* Name(MessageKind k) {
+    switch (k) {
+    case MessageKind::Information:
+        return "Information";
+    case MessageKind::Warning:
+        return "Warning";
+    case MessageKind::Error:
+        return "Error";
+    }
+    return "?";
+}
+
+const char* Name(Buttons b) {
+    switch (b) {
+    case Buttons::Ok:
+        return "Ok";
+    case Buttons::OkCancel:
+        return "OkCancel";
+    case Buttons::YesNo:
+        return "YesNo";
+    case Buttons::YesNoCancel:
+        return "YesNoCancel";
+    }
+    return "?";
+}
+
+const char* Name(Answer a) {
+    switch (a) {
+    case Answer::None:
+        return "None";
+    case Answer::Ok:
+        return "Ok";
+    case Answer::Cancel:
+        return "Cancel";
+    case Answer::Yes:
+        return "Yes";
+    case Answer::No:
+        return "No";
+    }
+    return "?";
+}
+
+} // namespace
+
+QString Describe(MessageKind kind, const QString& text, Buttons buttons, Answer defaultButton) {
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(QLatin1String(Name(kind)), QLatin1String(Name(buttons)),
+             QLatin1String(Name(defaultButton)), text);
+}
+
+QString Describe(const RecordedMessage& m) {
+    return Describe(m.kind, m.text, m.buttons, m.defaultButton);
+}
+
+QStringList ScriptedPrompter::described() const {
+    QStringList out;
+    for (const auto& m : messages)
+        out << Describe(m);
+    return out;
+}
+
 QStringList ScriptedPrompter::texts() const {
     QStringList out;
     for (const auto& m : messages)
@@ -33,9 +96,11 @@ Answer ScriptedPrompter::message(MessageKind kind, const QString& text, Buttons 
 std::optional<QString> ScriptedPrompter::nextFileName() {
     if (fileNames_.empty())
         return std::nullopt;
-    auto name = fileNames_.front();
+    const ScriptedName next = fileNames_.front();
     fileNames_.pop_front();
-    return name;
+    if (next.cancel)
+        return std::nullopt;
+    return next.name;
 }
 
 std::optional<QString> ScriptedPrompter::openFileName(const QString& title, const QString& filter,

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -28,14 +29,19 @@ struct RecordedFileDialog {
     QString folder;
 };
 
+// A message as one comparable text: "Warning|OkCancel|Cancel|the text".
+QString Describe(MessageKind kind, const QString& text, Buttons buttons, Answer defaultButton);
+QString Describe(const RecordedMessage& m);
+
 class ScriptedPrompter : public Prompter {
 public:
     // Answers given to the next message boxes, in order. When the script is
     // empty a box is answered with its default button (OK for a single OK).
     void answer(Answer a) { answers_.push_back(a); }
     // File names given to the next file dialogs (open and save share the
-    // queue); nothing = the user cancels. An empty queue cancels.
-    void fileName(std::optional<QString> name) { fileNames_.push_back(std::move(name)); }
+    // queue), or a cancelled dialog. An empty queue cancels.
+    void fileName(const QString& name) { fileNames_.push_back({false, name}); }
+    void cancelFileDialog() { fileNames_.push_back({true, QString()}); }
 
     // Called for every message box before it is answered (to look at the
     // program's state while the box is up).
@@ -46,6 +52,8 @@ public:
 
     // The texts of the recorded messages, in order.
     QStringList texts() const;
+    // Every recorded message described, in order.
+    QStringList described() const;
     void clear();
     bool scriptUsedUp() const { return answers_.empty() && fileNames_.empty(); }
 
@@ -60,7 +68,11 @@ private:
     std::optional<QString> nextFileName();
 
     std::deque<Answer> answers_;
-    std::deque<std::optional<QString>> fileNames_;
+    struct ScriptedName {
+        bool cancel;
+        QString name;
+    };
+    std::deque<ScriptedName> fileNames_;
 };
 
 class RecordingPauser : public Pauser {

@@ -18,17 +18,18 @@ std::string Bytes(const QString& s) {
 }
 } // namespace
 
-TestShell::TestShell(bool show, ShellOptions options) {
+TestShell::TestShell(bool show, bool welcome, bool splash) {
     environmentFile = dir.filePath(QStringLiteral("orva.dat"));
     const int error = wine::WriteDataFile(QFile::encodeName(environmentFile).toStdString(),
                                           wine::DefaultEnvironment());
     if (error != 0)
         qFatal("TestShell: cannot write the environment file (error %d)", error);
+    ShellOptions options;
     options.environmentFile = environmentFile;
     options.prompter = &prompter;
     options.pauser = &pauser;
-    options.splash = false;
-    options.welcome = false;
+    options.splash = splash;
+    options.welcome = welcome;
     form = std::make_unique<TMainForm>(options);
     if (!form->StartUp())
         qFatal("TestShell: start-up failed");

@@ -34,8 +34,9 @@ struct InitialFields {
 
 class TestShell {
 public:
-    // Builds the window, runs its start-up and (when `show`) shows it.
-    explicit TestShell(bool show = true, ShellOptions options = {});
+    // Builds the window, runs its start-up and (when `show`) shows it; the
+    // welcome box and the splash box only when asked for.
+    explicit TestShell(bool show = true, bool welcome = false, bool splash = false);
     ~TestShell();
 
     QTemporaryDir dir;
@@ -77,7 +78,15 @@ template <class W> void OnNextModal(std::function<void(W*)> act, int timeoutMs =
             timer->stop();
             timer->deleteLater();
             delete clock;
+            QPointer<W> watched(w);
             act(w);
+            // A test that failed half-way must not leave the program waiting.
+            QTimer::singleShot(15000, [watched]() {
+                if (watched && watched->isVisible()) {
+                    qWarning("OnNextModal: the dialog was left open; closing it");
+                    watched->close();
+                }
+            });
         } else if (clock->elapsed() > timeoutMs) {
             timer->stop();
             timer->deleteLater();

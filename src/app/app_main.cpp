@@ -1,0 +1,15 @@
+#include "app_main.h"
+
+#include <QApplication>
+
+namespace orva::app {
+
+int RunOrva(const ShellOptions& options) {
+    TMainForm form(options);
+    if (!form.StartUp())
+        return 0;
+    form.show();
+    return QApplication::exec();
+}
+
+} // namespace orva::app
