@@ -3,6 +3,7 @@
 #include "calculators/field_checks.h"
 #include "wine/codepage.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -23,9 +24,14 @@ TQRMMessage1::TQRMMessage1(QWidget* parent) : QDialog(parent) {
     Message->setReadOnly(true);
     Message->setLineWrapMode(QPlainTextEdit::NoWrap);
     Message->setFocusPolicy(Qt::NoFocus);
-    QFont font(QStringLiteral("Courier New"), 8);
+    // Courier New 8 pt where it is installed, else the system's fixed-pitch
+    // font at the same size.
+    QFont font = QFontDatabase::families().contains(QStringLiteral("Courier New"))
+                     ? QFont(QStringLiteral("Courier New"))
+                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
+    font.setPointSize(8);
     Message->setFont(font);
     QPalette palette = Message->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
