@@ -88,6 +88,7 @@ private slots:
     void setBCConstantsCancel();
     void bcRegression_data();
     void bcRegression();
+    void bcRegressionUndefined_data();
     void bcRegressionUndefined();
     void bcRegressionCancel();
     void bcta_data();
@@ -226,25 +227,43 @@ void CalculatorDialogsTest::bcRegression() {
     QVERIFY(!shown.wraps);
 }
 
-// A titration that defines no line is abandoned with an error box and no
-// result.
+// A titration that the numbers leave undefined is abandoned with an error box
+// and no result.
+void CalculatorDialogsTest::bcRegressionUndefined_data() {
+    QTest::addColumn<QString>("wineVolume");
+    QTest::addColumn<QStringList>("pH");
+    QTest::addColumn<QStringList>("buret");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("pH all equal")
+        << "25" << QStringList{"3.50", "3.50", "3.50", "3.50"} << QStringList{"1", "2", "3", "4"}
+        << "The buffer capacity cannot be calculated: all pH values are equal.";
+    QTest::newRow("no wine sample")
+        << "0" << QStringList{"3.2", "3.5", "3.8", "4.1"} << QStringList{"1", "2", "3", "4"}
+        << "The buffer capacity cannot be calculated: the volume of the wine sample is 0.";
+}
+
 void CalculatorDialogsTest::bcRegressionUndefined() {
+    QFETCH(QString, wineVolume);
+    QFETCH(QStringList, pH);
+    QFETCH(QStringList, buret);
+    QFETCH(QString, message);
+
     TestShell shell;
+    shell.form->environment().SetBCWineVolume(wineVolume.toStdString());
     ModalScript script;
-    script.then<TBCTitrationDlg>([](TBCTitrationDlg* d) {
+    script.then<TBCTitrationDlg>([&](TBCTitrationDlg* d) {
         for (int i = 0; i < 4; ++i) {
-            d->pH[i]->setText(QStringLiteral("3.50"));
-            d->Buret[i]->setText(QString::number(i + 1));
+            d->pH[i]->setText(pH[i]);
+            d->Buret[i]->setText(buret[i]);
         }
         d->OKButton->click();
     });
     Trigger(shell, "BufferCapacityRegression");
     VERIFY_SCRIPT(script);
     QCOMPARE(script.shown, QStringList{"orva::app::TBCTitrationDlg"});
-    QCOMPARE(shell.prompter.messages.size(), std::size_t(1));
+    QCOMPARE(shell.prompter.texts(), QStringList{message});
     QCOMPARE(shell.prompter.messages[0].kind, MessageKind::Error);
     QCOMPARE(shell.prompter.messages[0].buttons, Buttons::Ok);
-    QVERIFY(shell.prompter.messages[0].text.contains(QStringLiteral("pH")));
 }
 
 void CalculatorDialogsTest::bcRegressionCancel() {
