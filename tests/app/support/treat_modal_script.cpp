@@ -7,16 +7,26 @@
 
 namespace orva::app::test {
 
+namespace {
+// The scripts alive, oldest first; only the newest answers.
+QList<ModalScript*>& LiveScripts() {
+    static QList<ModalScript*> live;
+    return live;
+}
+} // namespace
+
 ModalScript::ModalScript() {
+    LiveScripts().append(this);
     qApp->installEventFilter(this);
 }
 
 ModalScript::~ModalScript() {
     qApp->removeEventFilter(this);
+    LiveScripts().removeOne(this);
 }
 
 bool ModalScript::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show) {
+    if (event->type() == QEvent::Show && LiveScripts().last() == this) {
         auto* dialog = qobject_cast<QDialog*>(watched);
         if (dialog != nullptr && dialog->isModal()) {
             QPointer<QDialog> guard(dialog);

@@ -3,7 +3,7 @@
 // Each step receives the dialog inside its own modal loop and must close it.
 // A dialog that shows up with no step left, of the wrong type, or that a
 // step leaves open is recorded and rejected, so a faulty test fails instead
-// of hanging.
+// of hanging. Only the newest script alive answers.
 
 #include <QDialog>
 #include <QObject>
