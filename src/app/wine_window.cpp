@@ -19,16 +19,37 @@ namespace orva::app {
 
 namespace {
 
+// Whether every character of the report (digits, letters, blanks, points and
+// the em dashes of the rule) takes the same width in a font.
+bool LinesUp(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    if (!metrics.inFontUcs4(0x2014))
+        return false;
+    const qreal width = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (const QChar c : QStringView(u" aW.+-:%\u2014"))
+        if (metrics.horizontalAdvance(c) != width)
+            return false;
+    return true;
+}
+
 // The report's font: Courier New 10 pt where it is installed, else the
-// system's fixed-pitch font at 10 pt.
+// system's fixed-pitch font (or another installed one whose columns line up).
 QFont ReportFont() {
-    QFont font;
-    if (QFontDatabase::families().contains(QStringLiteral("Courier New")))
-        font = QFont(QStringLiteral("Courier New"));
-    else
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
+    QStringList families{QStringLiteral("Courier New"),
+                         QFontDatabase::systemFont(QFontDatabase::FixedFont).family(),
+                         QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                         QStringLiteral("Noto Mono")};
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : families) {
+        if (family != families[1] && !installed.contains(family))
+            continue;
+        QFont font(family);
+        font.setStyleHint(QFont::TypeWriter);
+        font.setPointSize(10);
+        if (LinesUp(font))
+            return font;
+    }
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(10);
     return font;
 }

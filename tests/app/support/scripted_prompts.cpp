@@ -83,13 +83,13 @@ Answer ScriptedPrompter::message(MessageKind kind, const QString& text, Buttons 
     messages.push_back(m);
     if (onMessage)
         onMessage(m);
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
     if (!answers_.empty()) {
         const Answer a = answers_.front();
         answers_.pop_front();
         return a;
     }
-    if (buttons == Buttons::Ok)
-        return Answer::Ok;
     return defaultButton;
 }
 

@@ -35,8 +35,9 @@ QString Describe(const RecordedMessage& m);
 
 class ScriptedPrompter : public Prompter {
 public:
-    // Answers given to the next message boxes, in order. When the script is
-    // empty a box is answered with its default button (OK for a single OK).
+    // Answers given to the next message boxes that offer a choice, in order.
+    // A box with a single OK button is answered OK without using the script;
+    // when the script is empty a box is answered with its default button.
     void answer(Answer a) { answers_.push_back(a); }
     // File names given to the next file dialogs (open and save share the
     // queue), or a cancelled dialog. An empty queue cancels.

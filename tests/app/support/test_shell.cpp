@@ -35,10 +35,18 @@ TestShell::TestShell(bool show, bool welcome, bool splash) {
         qFatal("TestShell: start-up failed");
     if (show) {
         form->show();
-        form->activateWindow();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qWarning("TestShell: the main window was not exposed");
+        activate();
     }
+}
+
+void TestShell::activate() {
+    if (!form->isVisible())
+        return;
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qWarning("TestShell: the main window did not become active");
 }
 
 TestShell::~TestShell() {
@@ -109,6 +117,7 @@ TMDIChild* TestShell::newWine(const InitialFields& fields) {
             d->reject();
     });
     form->FileNewExecute();
+    activate();
     if (form->WineWindowCount() == before)
         return nullptr;
     return form->activeWineWindow();

@@ -45,6 +45,10 @@ public:
     RecordingPauser pauser;
     std::unique_ptr<TMainForm> form;
 
+    // Makes the main window the active window again (the offscreen platform
+    // does not give it back when a modal dialog closes).
+    void activate();
+
     // A path inside the temporary folder.
     QString path(const QString& name) const;
 
