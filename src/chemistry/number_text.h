@@ -40,4 +40,22 @@ int FixedPointTo(char* out, long double x, int width, int decimals);
 // 128-bit shortcut: the reference the shortcut is checked against.
 int FixedPointToReference(char* out, long double x, int width, int decimals);
 
+// The value NumberTextValue reads from the fixed-point form of x with
+// `decimals` decimals (in any width: the reader skips the blanks), bit for bit.
+// Where that value is one correctly rounded division it is computed without
+// writing the text; elsewhere, and on the reference path, the text is written
+// and read.
+double FixedPointValue(long double x, int decimals);
+double FixedPointValue(double x, int decimals); // the same for a held value
+
+// Which arithmetic writes and reads number texts. Both give the same texts and
+// the same values, bit for bit. The reference path is the plain one: every
+// fixed-point form by the exact big-number expansion, every number text read
+// by std::from_chars after the grammar check, every trial pH written out and
+// read back as text. It is kept to check the fast path against and to measure
+// it; the program never selects it. The choice is process-wide.
+enum class NumberTextPath : unsigned char { Fast, Reference };
+void SetNumberTextPath(NumberTextPath path);
+NumberTextPath CurrentNumberTextPath();
+
 } // namespace orva::chemistry

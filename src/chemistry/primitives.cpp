@@ -6,15 +6,6 @@
 
 namespace orva::chemistry {
 
-long double Ln10() {
-    static const long double ln10 = std::log(10.0L);
-    return ln10;
-}
-
-double TenToMinus(double x) {
-    return static_cast<double>(std::exp(-Ln10() * x));
-}
-
 void CorrectPKForAlcohol(double& pK1, double& pK2, double x) {
     const double D = 78.5L - 0.5876L * x;
     const double E = D + 52.0L;
@@ -31,28 +22,41 @@ void ActivityCoefficients(double& gamma1, double& gamma2, double ionicStrength) 
     gamma2 = static_cast<double>(std::exp(-0.5085L * Ln10() * 4.0L * B));
 }
 
-void MonoproticFractions(double& undissociated, double& dissociated, std::string_view pH,
-                         double pK) {
-    const double h = TenToMinus(NumberTextValue(pH));
-    const double k = TenToMinus(pK);
+MonoproticConstant MonoproticConstantFor(double pK) {
+    return {TenToMinus(pK)};
+}
+
+void MonoproticFractions(double& undissociated, double& dissociated, ReadPH pH,
+                         const MonoproticConstant& c) {
+    const double h = TenToMinus(pH.value);
+    const double k = c.k;
     const double s = static_cast<long double>(h) + k;
     undissociated = static_cast<double>(static_cast<long double>(h) / s);
     dissociated = static_cast<double>(static_cast<long double>(k) / s);
+}
+
+void MonoproticFractions(double& undissociated, double& dissociated, std::string_view pH,
+                         const MonoproticConstant& k) {
+    MonoproticFractions(undissociated, dissociated, ReadPH{NumberTextValue(pH)}, k);
+}
+
+void MonoproticFractions(double& undissociated, double& dissociated, std::string_view pH,
+                         double pK) {
+    MonoproticFractions(undissociated, dissociated, ReadPH{NumberTextValue(pH)},
+                        MonoproticConstantFor(pK));
 }
 
 DiproticConstants DiproticConstantsFor(double pK1, double pK2) {
     return {TenToMinus(pK1), TenToMinus(pK2)};
 }
 
+void DiproticFractions(double& F0, double& F1, double& F2, ReadPH pH, const DiproticConstants& k) {
+    detail::DiproticFractionsOfPower(F0, F1, F2, TenToMinus(pH.value), k);
+}
+
 void DiproticFractions(double& F0, double& F1, double& F2, std::string_view pH,
                        const DiproticConstants& k) {
-    const long double h = TenToMinus(NumberTextValue(pH));
-    const long double k1 = k.k1;
-    const long double k2 = k.k2;
-    const double d = h * h + h * k1 + k1 * k2;
-    F0 = static_cast<double>(h * h / d);
-    F1 = static_cast<double>(h * k1 / d);
-    F2 = static_cast<double>(k1 * k2 / d);
+    DiproticFractions(F0, F1, F2, ReadPH{NumberTextValue(pH)}, k);
 }
 
 void DiproticFractions(double& F0, double& F1, double& F2, std::string_view pH, double pK1,

@@ -5,16 +5,22 @@
 // "holds" are rounded to double.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
 namespace orva::chemistry {
 
 // ln 10 taken at run time, as the model prescribes for every power of ten.
-long double Ln10();
+inline long double Ln10() {
+    static const long double ln10 = std::log(10.0L);
+    return ln10;
+}
 
 // 10^(-x) as exp(-ln 10 · x), rounded to double (a held power of ten).
-double TenToMinus(double x);
+inline double TenToMinus(double x) {
+    return static_cast<double>(std::exp(-Ln10() * x));
+}
 
 // Shifts a pair of pK values for the alcohol figure x (the wine's wwEtOH).
 void CorrectPKForAlcohol(double& pK1, double& pK2, double x);
@@ -22,8 +28,27 @@ void CorrectPKForAlcohol(double& pK1, double& pK2, double x);
 // Davies activity coefficients of singly and doubly charged ions; I in mM.
 void ActivityCoefficients(double& gamma1, double& gamma2, double ionicStrength);
 
+// A pH text already read as a number (NumberTextValue of the text). The
+// routines that take it give the results they give for the text itself; the
+// loops that evaluate many trial pH values use it to read each trial once.
+struct ReadPH {
+    double value = 0;
+};
+
 void MonoproticFractions(double& undissociated, double& dissociated, std::string_view pH,
                          double pK);
+
+// The held power of ten of a pK value, for loops that evaluate the fractions
+// at many trial pH values: computed once, it gives the same fractions as
+// MonoproticFractions with the pK value itself.
+struct MonoproticConstant {
+    double k = 0;
+};
+MonoproticConstant MonoproticConstantFor(double pK);
+void MonoproticFractions(double& undissociated, double& dissociated, std::string_view pH,
+                         const MonoproticConstant& k);
+void MonoproticFractions(double& undissociated, double& dissociated, ReadPH pH,
+                         const MonoproticConstant& k);
 
 void DiproticFractions(double& F0, double& F1, double& F2, std::string_view pH, double pK1,
                        double pK2);
@@ -35,8 +60,24 @@ struct DiproticConstants {
     double k1 = 0, k2 = 0;
 };
 DiproticConstants DiproticConstantsFor(double pK1, double pK2);
+
+namespace detail {
+// The fractions from the held power of ten of the pH, h = 10^(-pH).
+inline void DiproticFractionsOfPower(double& F0, double& F1, double& F2, double hHeld,
+                                     const DiproticConstants& k) {
+    const long double h = hHeld;
+    const long double k1 = k.k1;
+    const long double k2 = k.k2;
+    const double d = h * h + h * k1 + k1 * k2;
+    F0 = static_cast<double>(h * h / d);
+    F1 = static_cast<double>(h * k1 / d);
+    F2 = static_cast<double>(k1 * k2 / d);
+}
+} // namespace detail
+
 void DiproticFractions(double& F0, double& F1, double& F2, std::string_view pH,
                        const DiproticConstants& k);
+void DiproticFractions(double& F0, double& F1, double& F2, ReadPH pH, const DiproticConstants& k);
 
 // Buffer capacity (mM per pH unit) of an acid of concentration C mol/L.
 double MonoproticBufferCapacity(std::string_view pH, double pK, double C);

@@ -9,13 +9,13 @@ void CorrectedDiproticFractions(double& F0, double& F1, double& F2, std::string_
 
 void CorrectedDiproticFractions(double& F0, double& F1, double& F2, std::string_view pH,
                                 const DiproticConstants& k, double gamma1, double gamma2) {
+    CorrectedDiproticFractions(F0, F1, F2, ReadPH{NumberTextValue(pH)}, k, gamma1, gamma2);
+}
+
+void CorrectedDiproticFractions(double& F0, double& F1, double& F2, ReadPH pH,
+                                const DiproticConstants& k, double gamma1, double gamma2) {
     DiproticFractions(F0, F1, F2, pH, k);
-    F1 = static_cast<double>(static_cast<long double>(F1) / gamma1);
-    F2 = static_cast<double>(static_cast<long double>(F2) / gamma2);
-    const double S = static_cast<long double>(F0) + F1 + F2;
-    F0 = static_cast<double>(static_cast<long double>(F0) / S);
-    F1 = static_cast<double>(static_cast<long double>(F1) / S);
-    F2 = static_cast<double>(static_cast<long double>(F2) / S);
+    detail::CorrectForActivity(F0, F1, F2, gamma1, gamma2);
 }
 
 std::string SearchTrialText(double p) {
@@ -24,18 +24,30 @@ std::string SearchTrialText(double p) {
 
 namespace detail {
 
-void ReequilibrationStep(TartratePools& pools, const PrecipitationConstants& c,
-                         const DiproticConstants& k, char* text, int& textLen) {
-    pools.H2T = static_cast<double>(pools.H2T - 0.0001L * pools.F0);
-    pools.HT =
-        static_cast<double>(pools.HT + (static_cast<long double>(pools.F0) + pools.F2) * 0.0001L);
-    pools.T2 = static_cast<double>(pools.T2 - 0.0001L * pools.F2);
-    pools.pH = static_cast<double>(pools.pH + (static_cast<long double>(pools.F2) - pools.F0) *
-                                                  (0.0001L / 150.0L) / (c.W / 1000.0L));
-    textLen = FixedPointTo(text, pools.pH, 16, 14);
-    CorrectedDiproticFractions(pools.F0, pools.F1, pools.F2,
-                               std::string_view(text, static_cast<std::size_t>(textLen)), k,
-                               c.gamma1, c.gamma2);
+Reequilibration ReequilibrationFor(const PrecipitationConstants& c) {
+    Reequilibration r;
+    r.k = TartaricConstants(c);
+    r.buffer = c.W / 1000.0L;
+    r.gamma1 = c.gamma1;
+    r.gamma2 = c.gamma2;
+    return r;
+}
+
+void ReequilibrationStep(TartratePools& pools, const Reequilibration& r) {
+    const long double F0 = pools.F0, F2 = pools.F2;
+    pools.H2T = static_cast<double>(pools.H2T - 0.0001L * F0);
+    pools.HT = static_cast<double>(pools.HT + (F0 + F2) * 0.0001L);
+    pools.T2 = static_cast<double>(pools.T2 - 0.0001L * F2);
+    const double pH = static_cast<double>(pools.pH + (F2 - F0) * (0.0001L / 150.0L) / r.buffer);
+    pools.pH = pH;
+    // CorrectedDiproticFractions at the pH's trial text, written out here so
+    // that the step runs without calls but the one power of ten.
+    double f0 = 0, f1 = 0, f2 = 0;
+    DiproticFractionsOfPower(f0, f1, f2, TenToMinus(FixedPointValue(pH, 14)), r.k);
+    CorrectForActivity(f0, f1, f2, r.gamma1, r.gamma2);
+    pools.F0 = f0;
+    pools.F1 = f1;
+    pools.F2 = f2;
 }
 
 } // namespace detail

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace orva::chemistry {
 
@@ -29,6 +30,21 @@ void CorrectedDiproticFractions(double& F0, double& F1, double& F2, std::string_
                                 double pK2, double gamma1, double gamma2);
 void CorrectedDiproticFractions(double& F0, double& F1, double& F2, std::string_view pH,
                                 const DiproticConstants& k, double gamma1, double gamma2);
+void CorrectedDiproticFractions(double& F0, double& F1, double& F2, ReadPH pH,
+                                const DiproticConstants& k, double gamma1, double gamma2);
+
+namespace detail {
+// Fractions corrected for the activity of the ions (γ1, γ2) and brought back
+// to a sum of 1.
+inline void CorrectForActivity(double& F0, double& F1, double& F2, double gamma1, double gamma2) {
+    F1 = static_cast<double>(static_cast<long double>(F1) / gamma1);
+    F2 = static_cast<double>(static_cast<long double>(F2) / gamma2);
+    const double S = static_cast<long double>(F0) + F1 + F2;
+    F0 = static_cast<double>(static_cast<long double>(F0) / S);
+    F1 = static_cast<double>(static_cast<long double>(F1) / S);
+    F2 = static_cast<double>(static_cast<long double>(F2) / S);
+}
+} // namespace detail
 
 // The trial pH text of the pH searches: 5 decimals in a width of 7.
 std::string SearchTrialText(double p);
@@ -50,16 +66,24 @@ struct SearchResult {
 
 // Lowers the pH from S in steps of 0.001 until the buffer (W mM/pH) has taken
 // up at least the demand (mol/L of protons) at the trial pH text.
-// `demand` is called with the trial text and returns the held demand.
+// `demand` is called with the trial text and returns the held demand. A
+// demand that takes a ReadPH is called with the value of the trial text
+// instead (FixedPointValue: the same value, without writing the text).
 template <class Demand> SearchResult SearchpH(double S, double W, Demand&& demand) {
     SearchResult result;
     double p = S;
-    char text[kTrialTextCapacity];
+    const long double buffer = W / 1000.0L;
     for (;;) {
         p = static_cast<double>(p - 0.001L);
-        const int len = FixedPointTo(text, p, 7, 5);
-        const double d = demand(std::string_view(text, static_cast<std::size_t>(len)));
-        const double u = (static_cast<long double>(S) - p) * (W / 1000.0L);
+        double d = 0;
+        if constexpr (std::is_invocable_v<Demand&, ReadPH>) {
+            d = demand(ReadPH{FixedPointValue(p, 5)});
+        } else {
+            char text[kTrialTextCapacity];
+            const int len = FixedPointTo(text, p, 7, 5);
+            d = demand(std::string_view(text, static_cast<std::size_t>(len)));
+        }
+        const double u = (static_cast<long double>(S) - p) * buffer;
         ++result.steps;
         if (u >= d)
             break;
@@ -109,9 +133,21 @@ struct PrecipitationResult {
 };
 
 namespace detail {
-void ReequilibrationStep(TartratePools& pools, const PrecipitationConstants& c,
-                         const DiproticConstants& k, char* text, int& textLen);
-}
+
+// What the re-equilibration steps of one precipitation share.
+struct Reequilibration {
+    DiproticConstants k;    // powers of ten of the tartaric pK pair
+    long double buffer = 0; // W / 1000: mol/L of protons per pH unit
+    double gamma1 = 1, gamma2 = 1;
+};
+Reequilibration ReequilibrationFor(const PrecipitationConstants& c);
+
+// One re-equilibration step: 0.0001 g/L of tartaric acid moves into the
+// bitartrate pool, the pH moves with the protons freed and bound, and the
+// fractions are taken at the new pH's trial text (14 decimals, read back).
+void ReequilibrationStep(TartratePools& pools, const Reequilibration& r);
+
+} // namespace detail
 
 // Precipitates potassium bitartrate in steps of 0.0001 g/L of tartaric acid.
 // `goalNotMet(P, pools)` is the caller's goal test (true while the goal is not
@@ -129,9 +165,7 @@ PrecipitationResult PrecipitateBitartrate(TartratePools& pools, const Precipitat
     auto budgetLeft = [&] {
         return r.precipitationSteps + r.reequilibrationSteps < kMaxPrecipitationSteps;
     };
-    const DiproticConstants k = TartaricConstants(c);
-    char text[kTrialTextCapacity];
-    int textLen = -1;
+    const detail::Reequilibration step = detail::ReequilibrationFor(c);
     for (;;) {
         ++r.passes;
         do {
@@ -141,7 +175,7 @@ PrecipitationResult PrecipitateBitartrate(TartratePools& pools, const Precipitat
             ++r.precipitationSteps;
         } while (mayContinue() && budgetLeft());
         do {
-            detail::ReequilibrationStep(pools, c, k, text, textLen);
+            detail::ReequilibrationStep(pools, step);
             ++r.reequilibrationSteps;
         } while (!(static_cast<long double>(pools.HT) /
                        (static_cast<long double>(pools.H2T) + pools.HT + pools.T2) >=
@@ -154,8 +188,9 @@ PrecipitationResult PrecipitateBitartrate(TartratePools& pools, const Precipitat
         if (!mayContinue())
             break;
     }
-    if (textLen >= 0)
-        pools.text.assign(text, static_cast<std::size_t>(textLen));
+    // The text of the last trial pH, which is the pH the loop ends at.
+    if (r.reequilibrationSteps > 0)
+        pools.text = FixedPoint(pools.pH, 16, 14);
     r.P = P;
     return r;
 }
