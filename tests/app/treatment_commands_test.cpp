@@ -128,6 +128,7 @@ private slots:
     void editMalolacticRecalculatesLaterRows();
     void editInitialDataAndUneditableTypes();
     void editCancelledChangesNothing();
+    void editNumberZeroOfTreatmentType();
     void deleteWithoutTreatments();
     void deleteTenthTreatmentFromFile();
 };
@@ -751,6 +752,27 @@ void TreatmentCommandsTest::editCancelledChangesNothing() {
     QVERIFY(window->WineClass.Modified);
     window->WineClass.Modified = false;
     window->WineClass.EditTreatmentNumber = 0;
+    QCOMPARE(Bytes(window->WineClass), before);
+}
+
+// A damaged file may carry a treatment's type code at number 0. There is no
+// analysis before number 0 to check against or recalculate from, so Edit
+// opens no treatment dialog for it and only marks the wine.
+void TreatmentCommandsTest::editNumberZeroOfTreatmentType() {
+    TestShell shell;
+    wine::TWineClass damaged = ThreeTreatments();
+    damaged.TreatmentType[0] = wine::kMalolactic;
+    TMDIChild* window = shell.addWine(damaged, {}, false);
+    const QByteArray before = Bytes(window->WineClass);
+
+    ModalScript script;
+    script.then<TEditTreatmentDlg>(
+        [](TEditTreatmentDlg* d) { QTest::mouseClick(d->OkayButton, Qt::LeftButton); });
+    shell.form->action(QStringLiteral("EditTreatment"))->trigger();
+    QVERIFY2(script.done(), qPrintable(script.failures.join(QLatin1Char('\n'))));
+    QCOMPARE(script.shown, QStringList{"orva::app::TEditTreatmentDlg"});
+    QVERIFY(window->WineClass.Modified);
+    window->WineClass.Modified = false;
     QCOMPARE(Bytes(window->WineClass), before);
 }
 
