@@ -45,17 +45,22 @@ struct BenchWine {
     bool bounded = false;
 };
 
-// The loop steps of one Calculate. Treatment n reads only the rows before it,
-// so the wine cut after treatment n recalculates treatment n exactly as the
-// whole wine does, and the trace left by that Calculate is treatment n's.
+// The loop steps of one Calculate. After a whole Calculate, each treatment is
+// run once more alone for its trace: the rows before it as computed, the
+// numbers before it carrying the initial-data code (which Calculate skips),
+// the walk ending after it.
 Steps CountSteps(const TWineClass& wine, bool& bounded) {
     Steps s;
+    TWineClass computed = wine;
+    orva::forecast::Calculate(computed);
     const int count = orva::wine::TreatmentCount(wine);
     for (int n = 1; n <= count; ++n) {
-        TWineClass cut = wine;
+        TWineClass alone = computed;
+        for (int i = 1; i < n; ++i)
+            alone.TreatmentType[i] = orva::wine::kInitialData;
         if (n + 1 < orva::wine::kTreatmentNumbers)
-            cut.TreatmentType[n + 1] = orva::wine::kFree;
-        orva::forecast::Calculate(cut);
+            alone.TreatmentType[n + 1] = orva::wine::kFree;
+        orva::forecast::Calculate(alone);
         const auto& t = orva::forecast::LastSolverTrace();
         s.search += t.searchSteps;
         s.precipitation += t.precipitationSteps;
@@ -192,8 +197,8 @@ public:
             if (r.run_type == Run::RT_Aggregate) {
                 if (r.aggregate_name == "median")
                     figures_[name].ns = ns, medians_[name] = true;
-                else if (r.aggregate_name == "cv")
-                    figures_[name].cv = r.GetAdjustedCPUTime();
+                else if (r.aggregate_name == "cv") // a fraction, not a time
+                    figures_[name].cv = r.cpu_accumulated_time;
             } else if (!medians_[name]) {
                 figures_[name].ns = ns;
             }

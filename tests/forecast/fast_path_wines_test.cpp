@@ -47,21 +47,24 @@ TWineClass ReadWine(const std::filesystem::path& file) {
 
 struct Recalculation {
     TWineClass wine;
-    // The trace of each treatment: the wine cut after treatment n leaves
-    // treatment n's trace.
-    std::vector<orva::forecast::SolverTrace> traces;
+    std::vector<orva::forecast::SolverTrace> traces; // one per treatment
 };
 
+// Calculate on the chosen path, then each treatment once more alone for its
+// trace: the rows before it as just computed, the numbers before it carrying
+// the initial-data code (which Calculate skips), the walk ending after it.
 Recalculation Recalculate(const TWineClass& original, NumberTextPath path) {
     orva::chemistry::SetNumberTextPath(path);
     Recalculation run{original, {}};
     orva::forecast::Calculate(run.wine);
     const int count = orva::wine::TreatmentCount(original);
     for (int n = 1; n <= count; ++n) {
-        TWineClass cut = original;
+        TWineClass alone = run.wine;
+        for (int i = 1; i < n; ++i)
+            alone.TreatmentType[i] = orva::wine::kInitialData;
         if (n + 1 < orva::wine::kTreatmentNumbers)
-            cut.TreatmentType[n + 1] = orva::wine::kFree;
-        orva::forecast::Calculate(cut);
+            alone.TreatmentType[n + 1] = orva::wine::kFree;
+        orva::forecast::Calculate(alone);
         run.traces.push_back(orva::forecast::LastSolverTrace());
     }
     orva::chemistry::SetNumberTextPath(NumberTextPath::Fast);
