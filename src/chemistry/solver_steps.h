@@ -69,12 +69,25 @@ struct SearchResult {
 // `demand` is called with the trial text and returns the held demand. A
 // demand that takes a ReadPH is called with the value of the trial text
 // instead (FixedPointValue: the same value, without writing the text).
+// A search that could only end on its bound ends at once: without a positive
+// buffer capacity, from a start that is no number or so large that a step of
+// 0.001 no longer moves it, and on a demand that is no number.
 template <class Demand> SearchResult SearchpH(double S, double W, Demand&& demand) {
     SearchResult result;
     double p = S;
     const long double buffer = W / 1000.0L;
+    if (!(W > 0)) {
+        result.bounded = true;
+        result.pH = S;
+        return result;
+    }
     for (;;) {
-        p = static_cast<double>(p - 0.001L);
+        const double next = static_cast<double>(p - 0.001L);
+        if (!(next < p)) {
+            result.bounded = true;
+            break;
+        }
+        p = next;
         double d = 0;
         if constexpr (std::is_invocable_v<Demand&, ReadPH>) {
             d = demand(ReadPH{FixedPointValue(p, 5)});
@@ -87,7 +100,7 @@ template <class Demand> SearchResult SearchpH(double S, double W, Demand&& deman
         ++result.steps;
         if (u >= d)
             break;
-        if (!(p >= 0) || result.steps >= kMaxSearchSteps) {
+        if (!(p >= 0) || std::isnan(d) || result.steps >= kMaxSearchSteps) {
             result.bounded = true;
             break;
         }
@@ -149,14 +162,34 @@ void ReequilibrationStep(TartratePools& pools, const Reequilibration& r);
 
 } // namespace detail
 
+namespace detail {
+// Whether a precipitation can be computed at all: a positive buffer capacity
+// (the pH moves by protons / W) and pools, fractions and pH that are numbers.
+inline bool PrecipitationComputable(const TartratePools& p, const PrecipitationConstants& c) {
+    return c.W > 0 && std::isfinite(p.H2T) && std::isfinite(p.HT) && std::isfinite(p.T2) &&
+           std::isfinite(p.F0) && std::isfinite(p.F1) && std::isfinite(p.F2) &&
+           std::isfinite(p.pH) && !std::isnan(c.Tb) && !std::isnan(c.Kb);
+}
+} // namespace detail
+
 // Precipitates potassium bitartrate in steps of 0.0001 g/L of tartaric acid.
 // `goalNotMet(P, pools)` is the caller's goal test (true while the goal is not
 // yet met); `bookkeeping(P)` runs after each step.
+// What only a damaged row brings ends at once, as on the step bound: pools or
+// a pH that are no number or no positive buffer capacity (nothing is
+// precipitated), and pools so large that a step no longer changes them. A
+// re-equilibration also ends when no tartaric acid is left to share out (the
+// pools sum to zero or less, as after the one step taken from a wine without
+// tartaric acid): its bitartrate share has no meaning then.
 template <class GoalNotMet, class Bookkeeping>
 PrecipitationResult PrecipitateBitartrate(TartratePools& pools, const PrecipitationConstants& c,
                                           GoalNotMet&& goalNotMet, Bookkeeping&& bookkeeping) {
     PrecipitationResult r;
     double P = 0;
+    if (!detail::PrecipitationComputable(pools, c)) {
+        r.bounded = true;
+        return r;
+    }
     auto mayContinue = [&] {
         return goalNotMet(P, pools) && pools.HT > 0.001L &&
                static_cast<long double>(c.Tb) - P > 0.1L &&
@@ -166,22 +199,31 @@ PrecipitationResult PrecipitateBitartrate(TartratePools& pools, const Precipitat
         return r.precipitationSteps + r.reequilibrationSteps < kMaxPrecipitationSteps;
     };
     const detail::Reequilibration step = detail::ReequilibrationFor(c);
+    bool stuck = false; // a step changed nothing, or left a value that is no number
     for (;;) {
         ++r.passes;
         do {
+            const double before = pools.HT;
             P = static_cast<double>(P + 0.0001L);
             pools.HT = static_cast<double>(pools.HT - 0.0001L);
             bookkeeping(P);
             ++r.precipitationSteps;
-        } while (mayContinue() && budgetLeft());
-        do {
+            stuck = pools.HT == before;
+        } while (!stuck && mayContinue() && budgetLeft());
+        while (!stuck && budgetLeft()) {
+            const double H2T = pools.H2T, HT = pools.HT, T2 = pools.T2, pH = pools.pH;
             detail::ReequilibrationStep(pools, step);
             ++r.reequilibrationSteps;
-        } while (!(static_cast<long double>(pools.HT) /
-                       (static_cast<long double>(pools.H2T) + pools.HT + pools.T2) >=
-                   pools.F1) &&
-                 std::isfinite(pools.pH) && budgetLeft());
-        if (!budgetLeft() || !std::isfinite(pools.pH)) {
+            const long double left = static_cast<long double>(pools.H2T) + pools.HT + pools.T2;
+            const bool damaged =
+                std::isnan(left) || std::isnan(pools.F1) || !std::isfinite(pools.pH);
+            if (damaged || !(left > 0) || static_cast<long double>(pools.HT) / left >= pools.F1) {
+                stuck = damaged;
+                break;
+            }
+            stuck = pools.HT == HT && pools.H2T == H2T && pools.T2 == T2 && pools.pH == pH;
+        }
+        if (stuck || !budgetLeft()) {
             r.bounded = true;
             break;
         }

@@ -42,9 +42,11 @@ TEST(SearchpH, ABufferThatTakesNothingUpEndsOnTheBound) {
         EXPECT_TRUE(found.bounded);
         EXPECT_LE(found.steps, 3502);
     }
+    // A start so large that a step of 0.001 no longer moves it could only
+    // walk to the bound: the search ends at once.
     const auto huge = SearchpH(9e99, 40.0, [](std::string_view) { return 0.01; });
     EXPECT_TRUE(huge.bounded);
-    EXPECT_EQ(huge.steps, kMaxSearchSteps);
+    EXPECT_EQ(huge.steps, 0);
 }
 
 struct PrecipitationCase {
