@@ -9,6 +9,7 @@ int RunOrva(const ShellOptions& options) {
     if (!form.StartUp())
         return 0;
     form.show();
+    form.activateWindow(); // the welcome box waits for the first activation
     return QApplication::exec();
 }
 

@@ -59,7 +59,7 @@ TSplashBox::TSplashBox(QWidget* parent)
     setFixedSize(484, 336);
     auto* text = new QVBoxLayout;
     text->addStretch(2);
-    QLabel* name = Text(ProductName(), 22, true, this);
+    QLabel* name = Text(ProductName(), 18, true, this);
     QLabel* version = Text(VersionText(), 11, false, this);
     QLabel* comments = Text(CommentsText(), 9, false, this);
     comments->setWordWrap(true);
@@ -70,7 +70,7 @@ TSplashBox::TSplashBox(QWidget* parent)
     text->addStretch(3);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(24, 24, 28, 24);
-    row->addSpacing(150); // the picture is painted here
+    row->addSpacing(140); // the picture is painted here
     row->addLayout(text, 1);
     CentreOnScreen(*this);
 }
@@ -146,11 +146,16 @@ TWelcomeBox::TWelcomeBox(QWidget* parent) : QDialog(parent) {
         OpenStart = false;
         accept();
     });
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(16);
+    buttons->addWidget(OpenButton);
+    buttons->addWidget(NewButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 24);
     layout->setSpacing(16);
-    layout->addWidget(OpenButton);
-    layout->addWidget(NewButton);
+    layout->addWidget(
+        Text(windowTitle(), 11, true, this)); // the question, also where no title bar shows
+    layout->addLayout(buttons);
 }
 
 } // namespace orva::app

@@ -154,6 +154,18 @@ QIcon CommandIcon(const QString& name) {
     return {};
 }
 
+QIcon ProductIcon() {
+    return DrawnIcon([](QPainter& p) {
+        QLinearGradient g(0, 0, 24, 24);
+        g.setColorAt(0, QColor(0x7a, 0x14, 0x3c));
+        g.setColorAt(1, QColor(0x3a, 0x0c, 0x3a));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(0.5, 0.5, 23, 23), 5, 5);
+        PaintProductPicture(p, QRectF(3, 2, 18, 20));
+    });
+}
+
 void PaintProductPicture(QPainter& p, const QRectF& frame) {
     // The picture is laid out in a 100 × 140 box, centred in the frame.
     const double scale = std::min(frame.width() / 100.0, frame.height() / 140.0);

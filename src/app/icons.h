@@ -13,6 +13,9 @@ namespace orva::app {
 // The image of a command of the tool bar, or a null icon.
 QIcon CommandIcon(const QString& actionName);
 
+// The program's own icon: the product picture on a wine-red tile.
+QIcon ProductIcon();
+
 // Paints the product picture (a glass of red wine) into `frame`.
 void PaintProductPicture(QPainter& painter, const QRectF& frame);
 

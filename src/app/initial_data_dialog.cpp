@@ -53,25 +53,20 @@ TInitialDataDlg::TInitialDataDlg(Prompter& prompter, Pauser& pauser, QWidget* pa
     bold.setBold(true);
     prompt->setFont(bold);
 
-    auto* nameColumn = new QVBoxLayout;
-    nameColumn->addWidget(new QLabel(QStringLiteral("Wine Name"), this));
-    nameColumn->addWidget(WineName);
-    nameColumn->addStretch();
-
-    auto* wholeWine = new QGridLayout;
-    wholeWine->setHorizontalSpacing(8);
+    // The name on the left, the values for the whole wine on the right.
+    auto* top = new QGridLayout;
+    top->setHorizontalSpacing(8);
+    top->addWidget(new QLabel(QStringLiteral("Wine Name"), this), 0, 0);
+    top->addWidget(WineName, 1, 0);
+    top->setColumnStretch(0, 1);
+    top->setColumnMinimumWidth(1, 16);
     const std::pair<const char*, QLineEdit*> right[] = {
         {"Alcohol", Alcohol}, {"Tartaric", Tartaric}, {"Ionic Strength", IonicStrength}};
     int r = 0;
     for (const auto& [label, edit] : right) {
-        wholeWine->addWidget(new QLabel(QString::fromLatin1(label), this), r, 0, Qt::AlignRight);
-        wholeWine->addWidget(edit, r++, 1);
+        top->addWidget(new QLabel(QString::fromLatin1(label), this), r, 2, Qt::AlignRight);
+        top->addWidget(edit, r++, 3);
     }
-
-    auto* top = new QHBoxLayout;
-    top->setSpacing(24);
-    top->addLayout(nameColumn, 1);
-    top->addLayout(wholeWine);
 
     auto* analysis = new QGridLayout;
     analysis->setHorizontalSpacing(8);

@@ -27,6 +27,7 @@ TMainForm::TMainForm(ShellOptions options, QWidget* parent)
     : QMainWindow(parent), options_(std::move(options)) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("QRM - ORVA Professional"));
+    setWindowIcon(ProductIcon());
     if (options_.prompter == nullptr)
         ownPrompter_ = std::make_unique<QtPrompter>(this);
     if (options_.pauser == nullptr)

@@ -3,6 +3,7 @@
 #include "command_host.h"
 #include "command_table.h"
 #include "forecast/calculate.h"
+#include "icons.h"
 #include "main_window.h"
 #include "report/wine_report.h"
 #include "shell_rules.h"
@@ -83,6 +84,7 @@ TMDIChild::TMDIChild(CommandHost& host, QWidget* parent)
     : QMdiSubWindow(parent), FileName(QString::fromUtf16(kUnsavedFileName)), host_(host) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("MDIChild"));
+    setWindowIcon(ProductIcon());
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName(QStringLiteral("Memo"));
     Memo->setReadOnly(true);
