@@ -266,6 +266,52 @@ private slots:
         QCOMPARE(dialog.Alcohol->text(), QStringLiteral("99"));
     }
 
+    // Every message of the check, met through the New command: one box,
+    // the dialog stays open with the field as typed, and no wine is made.
+    void messagesThroughNew_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const std::tuple<const char*, const char*, const char*> rows[] = {
+            {"WineName", "", "Wine Name field is blank; please enter a name for this wine."},
+            {"Alcohol", "20.5", "Alcohol is out of Range. Please enter a value between 0 and 20."},
+            {"Tartaric", "x", "Tartaric is out of Range. Please enter a value between 0 and 20."},
+            {"IonicStrength", "300.5",
+             "Ionic Strength is out of Range. Please enter a value between 0 and 300."},
+            {"pH", "5.001", "pH is out of Range. Please enter a value between 1 and 5."},
+            {"TA", "0.99", "TA is out of Range. Please enter a value between 1 and 20."},
+            {"Malic", "-1", "Malic is out of Range. Please enter a value between 0 and 20."},
+            {"K", "3,5", "K+ is out of Range. Please enter a value between 0 and 10."},
+            {"BufCpy", "9.99", "Buf Cpy is out of Range. Please enter a value between 10 and 200."},
+        };
+        for (const auto& [field, typed, message] : rows)
+            QTest::newRow(field) << field << typed << message;
+    }
+    void messagesThroughNew() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        TestShell shell;
+        QString shownAfter;
+        bool stayedOpen = false;
+        OnNextModal<TInitialDataDlg>([&](TInitialDataDlg* d) {
+            FillInitialDataDialog(d, InitialFields{});
+            auto* edit = d->findChild<QLineEdit*>(field);
+            edit->setText(typed);
+            QTest::mouseClick(d->OKBtn, Qt::LeftButton);
+            stayedOpen = d->isVisible();
+            shownAfter = edit->text();
+            QTest::mouseClick(d->CancelBtn, Qt::LeftButton);
+        });
+        shell.form->FileNewExecute();
+        QCOMPARE(shell.prompter.described(),
+                 QStringList{Describe(MessageKind::Information, message, Buttons::Ok, Answer::Ok)});
+        QVERIFY(stayedOpen);
+        QCOMPARE(shownAfter, typed);
+        QCOMPARE(shell.form->WineWindowCount(), 0);
+        QVERIFY(shell.pauser.pauses.empty());
+    }
+
     // Editing the initial data of an open wine writes the cells cut to four
     // characters, recomputes the alcohol by weight, recalculates the
     // treatments and redraws the report with its modified mark.
