@@ -110,28 +110,29 @@ std::vector<BenchWine> Set() {
           "10.0"},
          {{kMalolactic, "MA", "0.00"}}},
         // Six treatments, every kind the commands create, on a wine of high
-        // tartaric acid and potassium.
+        // tartaric acid, potassium and buffer capacity: every treatment
+        // moves the wine, three of them through long precipitations.
         {"16-six-chained",
-         {"six treatments", "13.0", "20.0", "50", "3.80", "12.0", "6.00", "10.0", "60.0"},
-         {{kTartaricAddition, "pH", "3.00"},
-          {kBitartratePrecipitation, "K+", "0.05"},
-          {kPotassiumCarbonate, "pH", "3.60"},
-          {kMalicAddition, "TA", "14.0"},
+         {"six treatments", "13.0", "20.0", "50", "3.80", "12.0", "6.00", "10.0", "200."},
+         {{kTartaricAddition, "pH", "3.40"},
+          {kBitartratePrecipitation, "K+", "2.00"},
+          {kPotassiumCarbonate, "pH", "3.80"},
+          {kMalicAddition, "TA", "12.0"},
           {kMalolactic, "MA", "0.00"},
           {kHydratedPotassiumCarbonate, "TA", "4.00"}}},
         // Ten treatments, as a wine file may bring them: every type code.
         {"17-ten-every-kind",
-         {"every kind", "13.0", "20.0", "50", "3.40", "12.0", "6.00", "8.00", "60.0"},
+         {"every kind", "13.0", "20.0", "50", "3.40", "12.0", "6.00", "8.00", "200."},
          {{kTartaricAddition, "TA", "14.0"},
-          {kMalicAddition, "pH", "3.20"},
-          {kLMalicAddition, "TA", "16.0"},
+          {kMalicAddition, "pH", "3.30"},
+          {kLMalicAddition, "TA", "18.0"},
           {kMalolactic, "MA", "1.00"},
-          {kBitartratePrecipitation, "TA", "5.00"},
-          {kCaCO3DoubleSalt, "TA", "4.00"},
-          {kCaCO3SingleSalt, "pH", "3.60"},
-          {kPotassiumCarbonate, "pH", "3.80"},
-          {kHydratedPotassiumCarbonate, "TA", "2.00"},
-          {kBitartratePrecipitation, "K+", "0.05"}}},
+          {kBitartratePrecipitation, "TA", "9.00"},
+          {kCaCO3DoubleSalt, "TA", "8.00"},
+          {kCaCO3SingleSalt, "pH", "3.40"},
+          {kPotassiumCarbonate, "pH", "3.50"},
+          {kHydratedPotassiumCarbonate, "TA", "4.00"},
+          {kBitartratePrecipitation, "K+", "4.00"}}},
     };
 }
 
