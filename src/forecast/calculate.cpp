@@ -16,6 +16,30 @@ void Calculate(TWineClass& wine) {
         case wine::kTartaricAddition:
             CalcTartaricAddition(wine, n);
             break;
+        case wine::kMalicAddition:
+            CalcMalicAddition(wine, n, true);
+            break;
+        case wine::kLMalicAddition:
+            CalcMalicAddition(wine, n, false);
+            break;
+        case wine::kMalolactic:
+            CalcMalolactic(wine, n);
+            break;
+        case wine::kBitartratePrecipitation:
+            CalcKHTaPrecipitation(wine, n);
+            break;
+        case wine::kCaCO3DoubleSalt:
+            CalcCaCO3DoubleSalt(wine, n);
+            break;
+        case wine::kCaCO3SingleSalt:
+            CalcCaCO3SingleSalt(wine, n);
+            break;
+        case wine::kPotassiumCarbonate:
+            CalcPotassiumCarbonate(wine, n, false);
+            break;
+        case wine::kHydratedPotassiumCarbonate:
+            CalcPotassiumCarbonate(wine, n, true);
+            break;
         default:
             break; // the initial-data code and codes above 10 are carried along
         }

@@ -2,6 +2,7 @@
 // potassium bitartrate precipitation that the addition sets off.
 
 #include "calculate.h"
+#include "solver_support.h"
 #include "solver_trace.h"
 
 #include "chemistry/solver_steps.h"
@@ -11,6 +12,12 @@ namespace orva::forecast {
 using namespace orva::chemistry;
 using wine::BufferCapacityCell;
 using wine::ValueCell;
+
+namespace {
+// Cells of row n this solver computes (MA is copied as text).
+constexpr unsigned kComputed =
+    detail::kPH | detail::kTA | detail::kK | detail::kBC | detail::kTartaric | detail::kAmount;
+} // namespace
 
 void CalcTartaricAddition(TWineClass& wine, int n) {
     SolverTrace& trace = LastSolverTrace();
@@ -33,6 +40,7 @@ void CalcTartaricAddition(TWineClass& wine, int n) {
     const double t = NumberTextValue(wine.TargetValues[n]);
     double A = 0;
     double p = pH0;
+    bool bounded = false; // a loop ended on its bound
     std::string text;
     if (wine.TargetNames[n] == "pH") {
         p = static_cast<double>(pH0 - (static_cast<long double>(pH0) - t) / 1.15L);
@@ -52,6 +60,7 @@ void CalcTartaricAddition(TWineClass& wine, int n) {
             p = found.pH;
             trace.searchSteps = found.steps;
             trace.bounded = trace.bounded || found.bounded;
+            bounded = bounded || found.bounded;
             text = SearchTrialText(p);
         }
     }
@@ -90,6 +99,7 @@ void CalcTartaricAddition(TWineClass& wine, int n) {
         trace.reequilibrationSteps = run.reequilibrationSteps;
         trace.passes = run.passes;
         trace.bounded = trace.bounded || run.bounded;
+        bounded = bounded || run.bounded;
     }
     const double D = static_cast<long double>(A) - P;
     const double dB = DiproticBufferCapacity(text, pK1, pK2, static_cast<double>(D / 150.0L));
@@ -98,12 +108,21 @@ void CalcTartaricAddition(TWineClass& wine, int n) {
     trace.dB = dB;
     trace.potassium = K;
 
+    // A damaged row (a loop that could only end on its bound, or a value
+    // that is no number): the wine is shown unchanged, nothing added.
+    const long double BC = static_cast<long double>(BC0) + dB;
+    const long double TA = static_cast<long double>(TA0) + D + static_cast<long double>(P) / 2.0L;
+    const long double T = static_cast<long double>(T0) + D;
+    if (bounded || !detail::AllFinite({A, p, K, BC, TA, T})) {
+        detail::WriteUnchangedRow(wine, n, kComputed);
+        return;
+    }
     wine.pH[n] = ValueCell(p);
     wine.AddQuant[n] = ValueCell(A);
     wine.K[n] = ValueCell(K);
-    wine.BC[n] = BufferCapacityCell(static_cast<long double>(BC0) + dB);
-    wine.TA[n] = ValueCell(static_cast<long double>(TA0) + D + static_cast<long double>(P) / 2.0L);
-    wine.Tartaric[n] = ValueCell(static_cast<long double>(T0) + D);
+    wine.BC[n] = BufferCapacityCell(BC);
+    wine.TA[n] = ValueCell(TA);
+    wine.Tartaric[n] = ValueCell(T);
     wine.MA[n] = wine.MA[n - 1];
 }
 

@@ -1,0 +1,36 @@
+#include "solver_support.h"
+
+#include "chemistry/number_text.h"
+#include "solver_trace.h"
+
+namespace orva::forecast::detail {
+
+using chemistry::FixedPoint;
+using chemistry::NumberTextValue;
+using wine::Cell4;
+
+bool SearchEndsOnItsOwn(double S, double W, long double maxDemand) {
+    if (!SearchCanMove(S) || !(W > 0) || std::isnan(maxDemand))
+        return false;
+    return S <= 190.0 || maxDemand <= 190.0L * (W / 1000.0L);
+}
+
+void WriteUnchangedRow(wine::TWineClass& wine, int n, unsigned computed, int bcDecimals) {
+    auto rewrite = [&](wine::PerTreatment<Cell4>& cells, unsigned bit, int decimals) {
+        if (computed & bit)
+            cells[n] = Cell4(FixedPoint(NumberTextValue(cells[n - 1]), 4, decimals));
+        else
+            cells[n] = cells[n - 1];
+    };
+    rewrite(wine.pH, kPH, 2);
+    rewrite(wine.TA, kTA, 2);
+    rewrite(wine.MA, kMA, 2);
+    rewrite(wine.K, kK, 2);
+    rewrite(wine.BC, kBC, bcDecimals);
+    rewrite(wine.Tartaric, kTartaric, 2);
+    if (computed & kAmount)
+        wine.AddQuant[n] = wine::ValueCell(0.0L);
+    LastSolverTrace().unchanged = true;
+}
+
+} // namespace orva::forecast::detail

@@ -1,0 +1,54 @@
+#pragma once
+// Small helpers shared by the solvers of this folder (not by the chemistry).
+
+#include "wine/wine_class.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace orva::forecast::detail {
+
+// True when every value is a finite number (no infinity, no NaN).
+inline bool AllFinite(std::initializer_list<long double> values) {
+    for (const long double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// False when the pH search could not move from S: S − 0.001 rounds back to S
+// (a start pH of 9e99 from a damaged row) or S is no number. Such a search
+// could end only on its step bound, after 200 000 idle steps.
+inline bool SearchCanMove(double S) {
+    return static_cast<double>(S - 0.001L) < S;
+}
+
+// True when a pH search from S with buffer capacity W (mM/pH) is sure to end
+// on its own before its step bound (Part 1.1 gives it none; the shared step
+// stops after kMaxSearchSteps): either the trial pH reaches 0 first (S not
+// above 190), or the uptake after 190 000 steps, 190 × W/1000 mol/L, covers
+// the largest demand the caller can make. A search that is not sure to end
+// is not run: it could only end on the bound, after 200 000 idle steps.
+bool SearchEndsOnItsOwn(double S, double W, long double maxDemand);
+
+// The cells of row n that a solver computes (the others it copies as text).
+enum ComputedCells : unsigned {
+    kPH = 1u << 0,
+    kTA = 1u << 1,
+    kMA = 1u << 2,
+    kK = 1u << 3,
+    kBC = 1u << 4,
+    kTartaric = 1u << 5,
+    kAmount = 1u << 6, // AddQuant; cells outside the mask other than it are copied
+};
+
+// The result a solver writes when its formulas break down on a damaged row
+// (a value that is not finite, a loop that ended on its safety bound, or a
+// buffer capacity that is not positive where the solver divides by it): the
+// wine is shown unchanged, as a treatment that changes nothing writes it. The
+// computed cells of the mask are row n − 1 read and re-formatted (2 decimals;
+// BC with `bcDecimals`), the other analysis cells are copied as text, and
+// AddQuant becomes 0.00 when the solver writes it: nothing is added.
+void WriteUnchangedRow(wine::TWineClass& wine, int n, unsigned computed, int bcDecimals = 1);
+
+} // namespace orva::forecast::detail
