@@ -66,9 +66,10 @@ void CalcMalicAddition(TWineClass& wine, int n, bool Malic) {
                 detail::WriteUnchangedRow(wine, n, kComputed);
                 return;
             }
-            const auto found = SearchpH(pH0, BC0, [&](std::string_view trial) {
+            const DiproticConstants k = DiproticConstantsFor(pK1, pK2);
+            const auto found = SearchpH(pH0, BC0, [&](ReadPH trial) {
                 double f0 = 0, f1 = 0, f2 = 0;
-                CorrectedDiproticFractions(f0, f1, f2, trial, pK1, pK2, g1, g2);
+                CorrectedDiproticFractions(f0, f1, f2, trial, k, g1, g2);
                 return static_cast<double>(A / kMalicMolarMass * (2.0L * f2 + f1));
             });
             p = found.pH;

@@ -65,10 +65,11 @@ void CalcMalolactic(TWineClass& wine, int n) {
         return;
     }
     if (c != 0) {
+        const MonoproticConstant kl = MonoproticConstantFor(pKl);
         const auto found =
-            SearchpH(static_cast<double>(E), static_cast<double>(W), [&](std::string_view trial) {
+            SearchpH(static_cast<double>(E), static_cast<double>(W), [&](ReadPH trial) {
                 double u = 0, g = 0;
-                MonoproticFractions(u, g, trial, pKl);
+                MonoproticFractions(u, g, trial, kl);
                 g = static_cast<double>(static_cast<long double>(g) / g1);
                 const long double sum = static_cast<long double>(u) + g;
                 u = static_cast<double>(u / sum);

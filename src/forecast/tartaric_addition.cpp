@@ -52,7 +52,7 @@ void CalcTartaricAddition(TWineClass& wine, int n) {
         A = static_cast<double>((static_cast<long double>(t) - TA0) / 0.7L);
         if (A != 0) {
             const DiproticConstants k = DiproticConstantsFor(pK1, pK2);
-            const auto found = SearchpH(pH0, BC0, [&](std::string_view trial) {
+            const auto found = SearchpH(pH0, BC0, [&](ReadPH trial) {
                 double f0 = 0, f1 = 0, f2 = 0;
                 CorrectedDiproticFractions(f0, f1, f2, trial, k, g1, g2);
                 return static_cast<double>(A / kTartaricMolarMass * (2.0L * f2 + f1));
