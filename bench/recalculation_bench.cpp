@@ -27,6 +27,8 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using orva::chemistry::NumberTextPath;
@@ -184,6 +186,9 @@ void BM_Calculate(benchmark::State& state, const BenchWine* b, NumberTextPath pa
 // repetitions give one, else the time of the run itself.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
+    SummaryReporter()
+        : ConsoleReporter(isatty(fileno(stdout)) != 0 ? OO_ColorTabular : OO_Tabular) {}
+
     struct Figure {
         double ns = 0;
         double cv = -1; // coefficient of variation over the repetitions
