@@ -36,10 +36,13 @@ CarbonateInputs ReadInputs(const TWineClass& wine, int n) {
             wine.TargetNames[n] == "pH"};
 }
 
-// A buffer capacity that is not positive leaves no pH response to compute:
-// the wine is shown unchanged with nothing added (see solver_support.h).
+// A buffer capacity of 0 leaves no pH response to compute (the quantity for
+// a pH target, the pH after the addition and the forecast pH all divide by
+// it): the wine is shown unchanged with nothing added (see solver_support.h).
+// A negative one, as a large earlier treatment can leave, is computed with the
+// same formulas.
 bool BufferUnusable(TWineClass& wine, int n, double BC0, unsigned computed) {
-    if (BC0 > 0)
+    if (BC0 != 0)
         return false;
     detail::WriteUnchangedRow(wine, n, computed);
     return true;

@@ -37,10 +37,12 @@ void CalcPotassiumCarbonate(TWineClass& wine, int n, bool Hydrated) {
     double Kn = K0;
     double P = 0;
 
-    // The quantity and every pH below rest on the buffer of the wine: without
-    // a positive buffer capacity, or with constants that are no finite
-    // numbers, there is nothing to forecast.
-    if (!(BC0 > 0) || !detail::AllFinite({pK1, pK2, g1, g2})) {
+    // The quantity and every pH below rest on the buffer of the wine: with a
+    // buffer capacity of 0, or with constants that are no finite numbers,
+    // there is nothing to forecast. A negative buffer capacity, as a large
+    // earlier treatment can leave, goes through the same formulas; the
+    // precipitation decides for itself whether it can work with it.
+    if (BC0 == 0 || !detail::AllFinite({pK1, pK2, g1, g2})) {
         detail::WriteUnchangedRow(wine, n, kComputed);
         return;
     }

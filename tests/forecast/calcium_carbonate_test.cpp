@@ -192,14 +192,15 @@ TEST(CalciumCarbonate, DoubleSaltTartaricInExtendedPrecision) {
     EXPECT_EQ(w.Tartaric[1], "2.78");
 }
 
-// A buffer capacity that is not positive: the quantity and the pH both divide
-// by it, so no forecast exists. The row is row n − 1 re-formatted with
-// nothing added (the row a target equal to the wine gives).
-TEST(CalciumCarbonate, BufferCapacityNotPositiveLeavesTheWineUnchanged) {
+// A buffer capacity of 0 (or a cell that reads as 0): the quantity and the pH
+// both divide by it, so no forecast exists. The row is row n − 1 re-formatted
+// with nothing added (the row a target equal to the wine gives). A negative
+// buffer capacity is forecast (carbonate_precision_test.cpp).
+TEST(CalciumCarbonate, BufferCapacityZeroLeavesTheWineUnchanged) {
     struct {
         const char *cell, *rewritten;
-    } const kCells[] = {{"0", " 0.0"},   {"0.0", " 0.0"}, {"-0", " 0.0"},
-                        {"-10", "-10."}, {"abc", " 0.0"}, {"", " 0.0"}};
+    } const kCells[] = {
+        {"0", " 0.0"}, {"0.0", " 0.0"}, {"-0", " 0.0"}, {"abc", " 0.0"}, {"", " 0.0"}};
     for (const auto& bc : kCells) {
         for (auto code : {kDouble, kSingle}) {
             for (const char* name : {"pH", "TA"}) {
