@@ -70,17 +70,20 @@ struct SearchResult {
 // demand that takes a ReadPH is called with the value of the trial text
 // instead (FixedPointValue: the same value, without writing the text).
 // A search that could only end on its bound ends at once: without a positive
-// buffer capacity, from a start that is no number or so large that a step of
+// buffer capacity after its first step, from a start that is no number or so large that a step of
 // 0.001 no longer moves it, and on a demand that is no number.
 template <class Demand> SearchResult SearchpH(double S, double W, Demand&& demand) {
     SearchResult result;
     double p = S;
     const long double buffer = W / 1000.0L;
-    if (!(W > 0)) {
+    if (!std::isfinite(W)) {
         result.bounded = true;
         result.pH = S;
         return result;
     }
+    // Without a positive buffer capacity the uptake never grows: the search
+    // ends at its first step or not at all.
+    const bool bufferGrows = W > 0;
     for (;;) {
         const double next = static_cast<double>(p - 0.001L);
         if (!(next < p)) {
@@ -100,7 +103,7 @@ template <class Demand> SearchResult SearchpH(double S, double W, Demand&& deman
         ++result.steps;
         if (u >= d)
             break;
-        if (!(p >= 0) || std::isnan(d) || result.steps >= kMaxSearchSteps) {
+        if (!bufferGrows || !(p >= 0) || std::isnan(d) || result.steps >= kMaxSearchSteps) {
             result.bounded = true;
             break;
         }
@@ -163,12 +166,12 @@ void ReequilibrationStep(TartratePools& pools, const Reequilibration& r);
 } // namespace detail
 
 namespace detail {
-// Whether a precipitation can be computed at all: a positive buffer capacity
-// (the pH moves by protons / W) and pools, fractions and pH that are numbers.
+// Whether a precipitation can be computed at all: a buffer capacity other
+// than zero (the pH moves by protons / W) and pools, fractions and pH that are numbers.
 inline bool PrecipitationComputable(const TartratePools& p, const PrecipitationConstants& c) {
-    return c.W > 0 && std::isfinite(p.H2T) && std::isfinite(p.HT) && std::isfinite(p.T2) &&
-           std::isfinite(p.F0) && std::isfinite(p.F1) && std::isfinite(p.F2) &&
-           std::isfinite(p.pH) && !std::isnan(c.Tb) && !std::isnan(c.Kb);
+    return c.W != 0 && std::isfinite(c.W) && std::isfinite(p.H2T) && std::isfinite(p.HT) &&
+           std::isfinite(p.T2) && std::isfinite(p.F0) && std::isfinite(p.F1) &&
+           std::isfinite(p.F2) && std::isfinite(p.pH) && !std::isnan(c.Tb) && !std::isnan(c.Kb);
 }
 } // namespace detail
 
@@ -176,7 +179,7 @@ inline bool PrecipitationComputable(const TartratePools& p, const PrecipitationC
 // `goalNotMet(P, pools)` is the caller's goal test (true while the goal is not
 // yet met); `bookkeeping(P)` runs after each step.
 // What only a damaged row brings ends at once, as on the step bound: pools or
-// a pH that are no number or no positive buffer capacity (nothing is
+// a pH that are no number or a buffer capacity of zero (nothing is
 // precipitated), and pools so large that a step no longer changes them. A
 // re-equilibration also ends when no tartaric acid is left to share out (the
 // pools sum to zero or less, as after the one step taken from a wine without

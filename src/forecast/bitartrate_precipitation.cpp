@@ -1,5 +1,5 @@
 // Potassium bitartrate precipitation down to a final potassium or a final
-// titratable acidity (Part 3.2).
+// titratable acidity.
 
 #include "calculate.h"
 #include "solver_support.h"

@@ -1,5 +1,5 @@
 // Calcium carbonate additions: the double salt (tartaric and malic acid
-// precipitate together) and the single salt (tartaric acid alone), Part 3.6.
+// precipitate together) and the single salt (tartaric acid alone).
 // No activity correction; the pH handed to the chemistry has 5 decimals.
 
 #include "calculate.h"

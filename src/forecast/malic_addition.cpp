@@ -1,5 +1,5 @@
-// Malic and L-malic acid additions to a pH or titratable-acidity target
-// (Part 3.4). Nothing precipitates: potassium and tartaric acid stay.
+// Malic and L-malic acid additions to a pH or titratable-acidity target.
+// Nothing precipitates: potassium and tartaric acid stay.
 
 #include "calculate.h"
 #include "solver_support.h"
@@ -59,8 +59,7 @@ void CalcMalicAddition(TWineClass& wine, int n, bool Malic) {
         A = static_cast<double>((static_cast<long double>(t) - TA0) * 134.0L / 150.0L);
         double p = pH0;
         if (A != 0) {
-            // The search needs a positive buffer capacity (Part 1.1) and must
-            // be sure to end on its own: the demand never exceeds 2A/134.
+            // The search must be sure to end on its own: the demand never exceeds 2A/134.
             if (!detail::SearchEndsOnItsOwn(pH0, BC0, 2.0L * std::fabs(A) / 134.0L)) {
                 trace.amount = A;
                 detail::WriteUnchangedRow(wine, n, kComputed);

@@ -1,4 +1,4 @@
-// Malolactic fermentation: malic acid turned into lactic acid (Part 3.5).
+// Malolactic fermentation: malic acid turned into lactic acid.
 
 #include "calculate.h"
 #include "solver_support.h"

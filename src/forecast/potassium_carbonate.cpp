@@ -1,6 +1,6 @@
 // Potassium carbonate additions, anhydrous (K2CO3) and hydrated
 // (K2CO3·1.5H2O), with the potassium bitartrate precipitation that the added
-// potassium sets off (Part 3.7).
+// potassium sets off.
 
 #include "calculate.h"
 #include "solver_support.h"

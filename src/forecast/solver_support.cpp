@@ -1,7 +1,9 @@
 #include "solver_support.h"
 
 #include "chemistry/number_text.h"
+
 #include "solver_trace.h"
+#include <cmath>
 
 namespace orva::forecast::detail {
 
@@ -10,8 +12,10 @@ using chemistry::NumberTextValue;
 using wine::Cell4;
 
 bool SearchEndsOnItsOwn(double S, double W, long double maxDemand) {
-    if (!SearchCanMove(S) || !(W > 0) || std::isnan(maxDemand))
+    if (!SearchCanMove(S) || !std::isfinite(W) || std::isnan(maxDemand))
         return false;
+    if (!(W > 0))
+        return true; // decided at the first step: it ends there or never
     return S <= 190.0 || maxDemand <= 190.0L * (W / 1000.0L);
 }
 

@@ -24,11 +24,13 @@ inline bool SearchCanMove(double S) {
 }
 
 // True when a pH search from S with buffer capacity W (mM/pH) is sure to end
-// on its own before its step bound (Part 1.1 gives it none; the shared step
+// on its own before its step bound (the model gives it none; the shared step
 // stops after kMaxSearchSteps): either the trial pH reaches 0 first (S not
 // above 190), or the uptake after 190 000 steps, 190 × W/1000 mol/L, covers
 // the largest demand the caller can make. A search that is not sure to end
 // is not run: it could only end on the bound, after 200 000 idle steps.
+// Without a positive buffer capacity the search is decided at its first
+// step (it ends there or never), so it is run.
 bool SearchEndsOnItsOwn(double S, double W, long double maxDemand);
 
 // The cells of row n that a solver computes (the others it copies as text).

@@ -1,4 +1,4 @@
-// Potassium bitartrate precipitation (Part 3.2) through Calculate: the worked
+// Potassium bitartrate precipitation through Calculate: the worked
 // rows and intermediate values of the description's edge cases.
 
 #include "solver_case.h"

@@ -1,4 +1,4 @@
-// Calcium carbonate additions, double salt and single salt (Part 3.6),
+// Calcium carbonate additions, double salt and single salt,
 // through Calculate: the worked rows, the intermediate values and the choice
 // for a buffer capacity that is not positive.
 

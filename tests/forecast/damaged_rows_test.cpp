@@ -130,8 +130,9 @@ TEST(DamagedRows, ZeroBufferLeavesThePrecipitationUnchanged) {
     EXPECT_TRUE(forecast::LastSolverTrace().unchanged);
 }
 
-TEST(DamagedRows, MalicAcidityTargetWithoutABufferIsNotSearched) {
-    // The search needs W > 0; without it the trial pH would only fall.
+TEST(DamagedRows, MalicAcidityTargetWithoutABufferEndsAtTheFirstStep) {
+    // Without a positive buffer capacity the uptake never grows: an acid
+    // addition's search cannot end, and is given up after its first step.
     for (const char* bc : {"0", "-10"}) {
         auto w = CaseWine({"3.50", "6.00", "2.00", "1.20", bc, "3.00"}, 10.44, "50",
                           wine::kMalicAddition, "TA", "7.00");
@@ -140,13 +141,23 @@ TEST(DamagedRows, MalicAcidityTargetWithoutABufferIsNotSearched) {
         EXPECT_EQ(w.TA[1], "6.00");
         EXPECT_EQ(w.MA[1], "2.00");
         EXPECT_EQ(w.AddQuant[1], "0.00");
-        EXPECT_EQ(forecast::LastSolverTrace().searchSteps, 0);
+        EXPECT_EQ(forecast::LastSolverTrace().searchSteps, 1);
         EXPECT_TRUE(forecast::LastSolverTrace().unchanged);
     }
+    // A negative amount makes a negative demand, which a negative buffer's
+    // first step already covers: the search ends there, as the model says.
+    auto w = CaseWine({"3.50", "6.00", "2.00", "1.20", "-10", "3.00"}, 10.44, "50",
+                      wine::kMalicAddition, "TA", "5.00");
+    forecast::Calculate(w);
+    EXPECT_EQ(forecast::LastSolverTrace().searchSteps, 1);
+    EXPECT_FALSE(forecast::LastSolverTrace().unchanged);
+    EXPECT_EQ(w.pH[1], "3.50"); // 3.4995
+    EXPECT_EQ(w.TA[1], "5.00");
+    EXPECT_EQ(w.AddQuant[1], "-0.8");
 }
 
 TEST(DamagedRows, MalolacticFloorsCoverAZeroBuffer) {
-    // Part 3.5 has its own guards: BC at least 5.0, W at least 1.0.
+    // The malolactic fermentation has its own guards: BC at least 5.0, W at least 1.0.
     auto w = CaseWine({"3.50", "6.00", "2.00", "1.20", "0", "3.00"}, 10.44, "50", wine::kMalolactic,
                       "MA", "0.10");
     forecast::Calculate(w);

@@ -1,4 +1,4 @@
-// Malic and L-malic acid additions (Part 3.4) through Calculate: the worked
+// Malic and L-malic acid additions through Calculate: the worked
 // rows and intermediate values of the description's edge cases.
 
 #include "solver_case.h"

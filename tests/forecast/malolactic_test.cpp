@@ -1,4 +1,4 @@
-// Malolactic fermentation (Part 3.5) through Calculate: the worked rows and
+// Malolactic fermentation through Calculate: the worked rows and
 // intermediate values of the description's edge cases.
 
 #include "solver_case.h"

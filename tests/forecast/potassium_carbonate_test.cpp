@@ -1,4 +1,4 @@
-// Potassium carbonate additions, anhydrous and hydrated (Part 3.7), through
+// Potassium carbonate additions, anhydrous and hydrated, through
 // Calculate: the worked rows, the intermediate values, and the choices the
 // description leaves open (the pH of the buffer term for a TA target, a
 // buffer capacity that is not positive).
@@ -219,13 +219,13 @@ TEST(PotassiumCarbonate, MalicIsCopiedAsText) {
     EXPECT_EQ(w.MA[1], "2");
 }
 
-// A buffer capacity that is not positive: the quantity (pH target), the first
-// pH estimate and the re-equilibration all divide by it. The row is row n − 1
+// A buffer capacity of zero: the quantity (pH target), the first pH estimate
+// and the re-equilibration all divide by it. The row is row n − 1
 // re-formatted with nothing added, as for a target equal to the wine.
-TEST(PotassiumCarbonate, BufferCapacityNotPositiveLeavesTheWineUnchanged) {
+TEST(PotassiumCarbonate, BufferCapacityZeroLeavesTheWineUnchanged) {
     struct {
         const char *cell, *rewritten;
-    } const kCells[] = {{"0", " 0.0"}, {"-0.0", " 0.0"}, {"-25", "-25."}, {"x", " 0.0"}};
+    } const kCells[] = {{"0", " 0.0"}, {"-0.0", " 0.0"}, {"x", " 0.0"}};
     for (const auto& bc : kCells) {
         for (auto code : {wine::kPotassiumCarbonate, wine::kHydratedPotassiumCarbonate}) {
             for (const char* name : {"pH", "TA"}) {
@@ -237,6 +237,23 @@ TEST(PotassiumCarbonate, BufferCapacityNotPositiveLeavesTheWineUnchanged) {
                 EXPECT_TRUE(forecast::LastSolverTrace().unchanged);
                 EXPECT_TRUE(NoNonNumberCells(w));
             }
+        }
+    }
+}
+
+// A negative buffer capacity (left by an earlier treatment) is forecast with
+// the usual formulas, the precipitation included.
+TEST(PotassiumCarbonate, NegativeBufferCapacityIsForecast) {
+    for (auto code : {wine::kPotassiumCarbonate, wine::kHydratedPotassiumCarbonate}) {
+        for (const char* name : {"pH", "TA"}) {
+            auto w = CaseWine({"3.1", "9", "2", "1", "-25", "4"}, 10.44, "50", code, name,
+                              name[0] == 'p' ? "3.30" : "8.00");
+            forecast::Calculate(w);
+            EXPECT_FALSE(forecast::LastSolverTrace().unchanged) << name;
+            EXPECT_FALSE(forecast::LastSolverTrace().bounded) << name;
+            EXPECT_GT(forecast::LastSolverTrace().precipitationSteps, 0) << name;
+            EXPECT_NE(w.AddQuant[1], "0.00") << name;
+            EXPECT_TRUE(NoNonNumberCells(w));
         }
     }
 }
