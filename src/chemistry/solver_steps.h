@@ -49,10 +49,14 @@ inline void CorrectForActivity(double& F0, double& F1, double& F2, double gamma1
 // The trial pH text of the pH searches: 5 decimals in a width of 7.
 std::string SearchTrialText(double p);
 
-// Upper bound on the steps of one pH search. The search also ends when the
-// trial pH has fallen below 0. Neither bound is reached by a wine whose cells
-// are in the ranges the dialogs admit.
-inline constexpr long kMaxSearchSteps = 200000;
+// Bounds of one pH search: its steps, and the lowest trial pH it tries.
+// Neither is reached by a wine that the treatment dialogs can make, even
+// after a chain of treatments has taken its pH below 0 or its malic acid
+// far above the dialogs' ranges: the searches of the acid additions end
+// within a few pH units below their start, the malolactic search from a
+// start up to about 1 900.
+inline constexpr long kMaxSearchSteps = 2000000;
+inline constexpr double kLowestTrialPH = -20.0;
 
 // Room for the trial text of any double: up to 309 integer digits, sign,
 // point, 14 decimals (a damaged row can bring a pH of 9e99).
@@ -103,7 +107,8 @@ template <class Demand> SearchResult SearchpH(double S, double W, Demand&& deman
         ++result.steps;
         if (u >= d)
             break;
-        if (!bufferGrows || !(p >= 0) || std::isnan(d) || result.steps >= kMaxSearchSteps) {
+        if (!bufferGrows || !(p >= kLowestTrialPH) || std::isnan(d) ||
+            result.steps >= kMaxSearchSteps) {
             result.bounded = true;
             break;
         }
@@ -136,9 +141,11 @@ inline DiproticConstants TartaricConstants(const PrecipitationConstants& c) {
 }
 
 // Upper bound on the steps (precipitation and re-equilibration together) of
-// one precipitation. Wines within the dialogs' ranges stay far below it; a
-// damaged row ends here with the state reached.
-inline constexpr long kMaxPrecipitationSteps = 2000000;
+// one precipitation. Wines within the dialogs' ranges stay far below it, and
+// so do the wines of thousands of g/L of tartaric acid that a chain of
+// additions can make (some need eleven million steps); a damaged row ends
+// here with the state reached.
+inline constexpr long kMaxPrecipitationSteps = 20000000;
 
 struct PrecipitationResult {
     double P = 0; // tartaric acid precipitated, g/L

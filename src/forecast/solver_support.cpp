@@ -1,6 +1,7 @@
 #include "solver_support.h"
 
 #include "chemistry/number_text.h"
+#include "chemistry/solver_steps.h"
 
 #include "solver_trace.h"
 #include <cmath>
@@ -16,7 +17,11 @@ bool SearchEndsOnItsOwn(double S, double W, long double maxDemand) {
         return false;
     if (!(W > 0))
         return true; // decided at the first step: it ends there or never
-    return S <= 190.0 || maxDemand <= 190.0L * (W / 1000.0L);
+    // The walk down to the lowest trial pH fits the step bound, or the
+    // uptake within the step bound covers the largest demand.
+    const long double room = chemistry::kMaxSearchSteps - 10;
+    return static_cast<long double>(S) - chemistry::kLowestTrialPH <= room * 0.001L ||
+           maxDemand <= room * 0.001L * (W / 1000.0L);
 }
 
 void WriteUnchangedRow(wine::TWineClass& wine, int n, unsigned computed, int bcDecimals) {

@@ -18,17 +18,17 @@ inline bool AllFinite(std::initializer_list<long double> values) {
 
 // False when the pH search could not move from S: S − 0.001 rounds back to S
 // (a start pH of 9e99 from a damaged row) or S is no number. Such a search
-// could end only on its step bound, after 200 000 idle steps.
+// could end only on its step bound, after two million idle steps.
 inline bool SearchCanMove(double S) {
     return static_cast<double>(S - 0.001L) < S;
 }
 
 // True when a pH search from S with buffer capacity W (mM/pH) is sure to end
-// on its own before its step bound (the model gives it none; the shared step
-// stops after kMaxSearchSteps): either the trial pH reaches 0 first (S not
-// above 190), or the uptake after 190 000 steps, 190 × W/1000 mol/L, covers
+// before its step bound (the model gives it none; the shared step stops
+// after kMaxSearchSteps or below kLowestTrialPH): either the trial pH falls
+// to the lowest trial pH first, or the uptake within the step bound covers
 // the largest demand the caller can make. A search that is not sure to end
-// is not run: it could only end on the bound, after 200 000 idle steps.
+// is not run: it could only end on the bound, after two million idle steps.
 // Without a positive buffer capacity the search is decided at its first
 // step (it ends there or never), so it is run.
 bool SearchEndsOnItsOwn(double S, double W, long double maxDemand);
