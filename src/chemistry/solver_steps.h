@@ -131,8 +131,10 @@ struct TartratePools {
 struct PrecipitationConstants {
     double W = 0; // buffer capacity, mM/pH
     double pK1 = 0, pK2 = 0, gamma1 = 1, gamma2 = 1;
-    double Tb = 0; // tartaric base of the floor
-    double Kb = 0; // potassium base of the floor
+    // Tartaric and potassium bases of the floors, as the callers form them:
+    // the tartaric base of an addition is T0 + A, not rounded to a double.
+    long double Tb = 0;
+    long double Kb = 0;
 };
 
 // The powers of ten of the tartaric pK pair, taken once per precipitation.
@@ -201,9 +203,8 @@ PrecipitationResult PrecipitateBitartrate(TartratePools& pools, const Precipitat
         return r;
     }
     auto mayContinue = [&] {
-        return goalNotMet(P, pools) && pools.HT > 0.001L &&
-               static_cast<long double>(c.Tb) - P > 0.1L &&
-               static_cast<long double>(c.Kb) - kPotassiumPerTartaric * P > 0.1L;
+        return goalNotMet(P, pools) && pools.HT > 0.001L && c.Tb - P > 0.1L &&
+               c.Kb - kPotassiumPerTartaric * P > 0.1L;
     };
     auto budgetLeft = [&] {
         return r.precipitationSteps + r.reequilibrationSteps < kMaxPrecipitationSteps;

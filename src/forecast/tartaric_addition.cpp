@@ -83,7 +83,7 @@ void CalcTartaricAddition(TWineClass& wine, int n) {
         c.pK2 = pK2;
         c.gamma1 = g1;
         c.gamma2 = g2;
-        c.Tb = static_cast<double>(total);
+        c.Tb = total;
         c.Kb = K0;
         const auto run = PrecipitateBitartrate(
             pools, c,
