@@ -54,8 +54,8 @@ std::string SearchTrialText(double p);
 // after a chain of treatments has taken its pH below 0 or its malic acid
 // far above the dialogs' ranges: the searches of the acid additions end
 // within a few pH units below their start, the malolactic search from a
-// start up to about 1 900.
-inline constexpr long kMaxSearchSteps = 2000000;
+// start up to about 480.
+inline constexpr long kMaxSearchSteps = 500000;
 inline constexpr double kLowestTrialPH = -20.0;
 
 // Room for the trial text of any double: up to 309 integer digits, sign,
@@ -143,11 +143,11 @@ inline DiproticConstants TartaricConstants(const PrecipitationConstants& c) {
 }
 
 // Upper bound on the steps (precipitation and re-equilibration together) of
-// one precipitation. Wines within the dialogs' ranges stay far below it, and
-// so do the wines of thousands of g/L of tartaric acid that a chain of
-// additions can make (some need eleven million steps); a damaged row ends
-// here with the state reached.
-inline constexpr long kMaxPrecipitationSteps = 20000000;
+// one precipitation. Wines within the dialogs' ranges stay far below it; the
+// wines of very many g/L of tartaric acid that a chain of additions can make
+// need up to a few million steps. A damaged row ends here with the state
+// reached, within about a second even in a sanitizer build.
+inline constexpr long kMaxPrecipitationSteps = 5000000;
 
 struct PrecipitationResult {
     double P = 0; // tartaric acid precipitated, g/L
