@@ -144,10 +144,11 @@ inline DiproticConstants TartaricConstants(const PrecipitationConstants& c) {
 
 // Upper bound on the steps (precipitation and re-equilibration together) of
 // one precipitation. Wines within the dialogs' ranges stay far below it; the
-// wines of very many g/L of tartaric acid that a chain of additions can make
-// need up to a few million steps. A damaged row ends here with the state
-// reached, within about a second even in a sanitizer build.
-inline constexpr long kMaxPrecipitationSteps = 5000000;
+// wines of tens of g/L of tartaric acid or potassium that a chain of
+// additions can make may need more, and end here like a damaged row: shown
+// as the row before. The bound keeps every recalculation within about a
+// second even in a sanitizer build.
+inline constexpr long kMaxPrecipitationSteps = 2000000;
 
 struct PrecipitationResult {
     double P = 0; // tartaric acid precipitated, g/L

@@ -49,18 +49,6 @@ const FarCase kCases[] = {
      {"-1.2", "16.1", "7.03", "2.43", "16.9", "16.4"},
      "14.1",
      2},
-    // A titratable acidity of -71 makes an addition of 116 g/L; the
-    // precipitation it sets off takes 2.4 million steps.
-    {"TartaricPrecipitationOfMillionsOfSteps",
-     {"8.37", "-71.", "0.41", "42.8", "169.", "16.2"},
-     "6.7",
-     "79",
-     wine::kTartaricAddition,
-     "TA",
-     "10.3",
-     {"4.69", "-20.", "0.41", "8.33", "104.", "0.10"},
-     "116.",
-     2000000},
     // 30 and 40 g/L of malic acid on the lowest working buffer: the first
     // estimate lies above pH 190 and the search walks down about 224 000 and
     // 299 000 steps.
@@ -107,6 +95,24 @@ TEST_P(FarRows, AreForecastToTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Solvers, FarRows, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FarRows, APrecipitationBeyondTheStepBoundShowsTheRowBefore) {
+    // A titratable acidity of -71 makes an addition of 116 g/L whose
+    // precipitation would take 2.4 million steps: beyond the bound, so the
+    // row is the row before, re-formatted, with nothing added.
+    const int n = 3;
+    auto w = forecast_test::CaseWine({"8.37", "-71.", "0.41", "42.8", "169.", "16.2"}, 0, "79",
+                                     wine::kTartaricAddition, "TA", "10.3", n);
+    wine::SetAlcohol(w, "6.7");
+    forecast::Calculate(w);
+    const forecast::SolverTrace trace = forecast::LastSolverTrace();
+    EXPECT_TRUE(trace.bounded);
+    EXPECT_TRUE(trace.unchanged);
+    EXPECT_EQ(trace.precipitationSteps + trace.reequilibrationSteps,
+              chemistry::kMaxPrecipitationSteps);
+    forecast_test::ExpectRow(w, n, {"8.37", "-71.", "0.41", "42.8", "169.", "16.2"});
+    EXPECT_EQ(w.AddQuant[n], "0.00");
+}
 
 TEST(SearchpH, WalksBelowPHZeroAndStopsOnlyFarBelow) {
     // The uptake reaches the demand at pH -0.5005: 1 000 steps from 0.5.
