@@ -10,7 +10,6 @@
 namespace orva::forecast {
 
 using namespace orva::chemistry;
-using wine::BufferCapacityCell;
 using wine::ValueCell;
 
 namespace {
@@ -106,12 +105,7 @@ void CalcKHTaPrecipitation(TWineClass& wine, int n) {
         detail::WriteUnchangedRow(wine, n, kComputed);
         return;
     }
-    wine.pH[n] = ValueCell(p);
-    wine.K[n] = ValueCell(K);
-    wine.BC[n] = BufferCapacityCell(BC);
-    wine.TA[n] = ValueCell(TA);
-    wine.Tartaric[n] = ValueCell(T);
-    wine.MA[n] = wine.MA[n - 1];
+    detail::WriteTartaricRow(wine, n, ValueCell(p), K, BC, TA, T);
 }
 
 } // namespace orva::forecast

@@ -11,7 +11,6 @@
 namespace orva::forecast {
 
 using namespace orva::chemistry;
-using wine::BufferCapacityCell;
 using wine::ValueCell;
 
 namespace {
@@ -124,13 +123,8 @@ void CalcPotassiumCarbonate(TWineClass& wine, int n, bool Hydrated) {
         detail::WriteUnchangedRow(wine, n, kComputed);
         return;
     }
-    wine.AddQuant[n] = ValueCell(r);
-    wine.pH[n] = pHCell;
-    wine.K[n] = ValueCell(Kn);
-    wine.BC[n] = BufferCapacityCell(BC);
-    wine.TA[n] = ValueCell(TA);
-    wine.Tartaric[n] = ValueCell(Tn);
-    wine.MA[n] = wine.MA[n - 1];
+    const long double amount = r;
+    detail::WriteTartaricRow(wine, n, pHCell, Kn, BC, TA, Tn, &amount);
 }
 
 } // namespace orva::forecast

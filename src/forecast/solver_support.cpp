@@ -42,4 +42,16 @@ void WriteUnchangedRow(wine::TWineClass& wine, int n, unsigned computed, int bcD
     LastSolverTrace().unchanged = true;
 }
 
+void WriteTartaricRow(wine::TWineClass& wine, int n, const Cell4& pH, long double K, long double BC,
+                      long double TA, long double tartaric, const long double* amount) {
+    if (amount != nullptr)
+        wine.AddQuant[n] = wine::ValueCell(*amount);
+    wine.pH[n] = pH;
+    wine.K[n] = wine::ValueCell(K);
+    wine.BC[n] = wine::BufferCapacityCell(BC);
+    wine.TA[n] = wine::ValueCell(TA);
+    wine.Tartaric[n] = wine::ValueCell(tartaric);
+    wine.MA[n] = wine.MA[n - 1];
+}
+
 } // namespace orva::forecast::detail

@@ -53,4 +53,12 @@ enum ComputedCells : unsigned {
 // AddQuant becomes 0.00 when the solver writes it: nothing is added.
 void WriteUnchangedRow(wine::TWineClass& wine, int n, unsigned computed, int bcDecimals = 1);
 
+// Writes the row of a treatment that moves tartaric acid and potassium:
+// pH (the cell given), potassium, buffer capacity (1 decimal), titratable
+// acidity and tartaric acid, the malic acid copied from row n − 1, and the
+// quantity added where the treatment adds one.
+void WriteTartaricRow(wine::TWineClass& wine, int n, const wine::Cell4& pH, long double K,
+                      long double BC, long double TA, long double tartaric,
+                      const long double* amount = nullptr);
+
 } // namespace orva::forecast::detail

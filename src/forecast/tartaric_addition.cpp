@@ -10,7 +10,6 @@
 namespace orva::forecast {
 
 using namespace orva::chemistry;
-using wine::BufferCapacityCell;
 using wine::ValueCell;
 
 namespace {
@@ -117,13 +116,8 @@ void CalcTartaricAddition(TWineClass& wine, int n) {
         detail::WriteUnchangedRow(wine, n, kComputed);
         return;
     }
-    wine.pH[n] = ValueCell(p);
-    wine.AddQuant[n] = ValueCell(A);
-    wine.K[n] = ValueCell(K);
-    wine.BC[n] = BufferCapacityCell(BC);
-    wine.TA[n] = ValueCell(TA);
-    wine.Tartaric[n] = ValueCell(T);
-    wine.MA[n] = wine.MA[n - 1];
+    const long double amount = A;
+    detail::WriteTartaricRow(wine, n, ValueCell(p), K, BC, TA, T, &amount);
 }
 
 } // namespace orva::forecast
