@@ -4,10 +4,10 @@
 #include "support/test_shell.h"
 #include "support/treat_modal_script.h"
 
-#include "app/bc_dialogs.h"
-#include "app/calculator_dialogs.h"
-#include "app/radio_group_box.h"
-#include "app/result_window.h"
+#include "app/dialogs/bc_dialogs.h"
+#include "app/dialogs/calculator_dialogs.h"
+#include "app/dialogs/radio_group_box.h"
+#include "app/dialogs/result_window.h"
 #include "wine/environment_file.h"
 
 #include <QAction>

@@ -4,9 +4,9 @@
 #include "support/test_shell.h"
 #include "support/treat_modal_script.h"
 
-#include "app/default_data_dialog.h"
-#include "app/initial_data_dialog.h"
-#include "app/wine_window.h"
+#include "app/dialogs/default_data_dialog.h"
+#include "app/dialogs/initial_data_dialog.h"
+#include "app/wine/wine_window.h"
 #include "wine/environment_file.h"
 
 #include <QAction>

@@ -3,8 +3,8 @@
 
 #include "support/test_shell.h"
 
-#include "app/initial_data_check.h"
-#include "app/initial_data_dialog.h"
+#include "app/flows/initial_data_check.h"
+#include "app/dialogs/initial_data_dialog.h"
 #include "forecast/calculate.h"
 #include "report/wine_report.h"
 #include "wine/codepage.h"

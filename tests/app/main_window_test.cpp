@@ -4,10 +4,10 @@
 
 #include "support/test_shell.h"
 
-#include "app/app_main.h"
-#include "app/boxes.h"
-#include "app/initial_data_dialog.h"
-#include "app/qt_prompts.h"
+#include "app/shell/app_main.h"
+#include "app/shell/boxes.h"
+#include "app/dialogs/initial_data_dialog.h"
+#include "app/shell/qt_prompts.h"
 #include "wine/environment_file.h"
 
 #include <QAction>

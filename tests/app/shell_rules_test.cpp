@@ -1,8 +1,8 @@
 // The plain rules of the shell: wine file names, window placement and
 // tiling, the command table.
 
-#include "app/command_table.h"
-#include "app/shell_rules.h"
+#include "app/shell/command_table.h"
+#include "app/shell/shell_rules.h"
 
 #include <QAction>
 #include <QDir>

@@ -7,11 +7,11 @@
 #include "support/test_shell.h"
 #include "support/treat_modal_script.h"
 
-#include "app/calculator_dialogs.h"
-#include "app/radio_group_box.h"
-#include "app/result_window.h"
-#include "app/target_dialogs.h"
-#include "app/wine_window.h"
+#include "app/dialogs/calculator_dialogs.h"
+#include "app/dialogs/radio_group_box.h"
+#include "app/dialogs/result_window.h"
+#include "app/dialogs/target_dialogs.h"
+#include "app/wine/wine_window.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // Prompts for tests: every message box and file dialog is recorded and
 // answered from a script; pauses are recorded and return at once.
 
-#include "app/prompts.h"
+#include "app/shell/prompts.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "test_shell.h"
 
-#include "app/initial_data_dialog.h"
+#include "app/dialogs/initial_data_dialog.h"
 #include "wine/codepage.h"
 #include "wine/environment_file.h"
 #include "wine/wine_file.h"

@@ -4,8 +4,8 @@
 
 #include "scripted_prompts.h"
 
-#include "app/main_window.h"
-#include "app/wine_window.h"
+#include "app/shell/main_window.h"
+#include "app/wine/wine_window.h"
 #include "wine/wine_class.h"
 
 #include <QApplication>

@@ -1,0 +1,106 @@
+#include "app/dialogs/bc_dialogs.h"
+
+#include "app/dialogs/radio_group_box.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orva::app {
+
+namespace {
+
+QHBoxLayout* ButtonRow(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel) {
+    ok = new QPushButton(QStringLiteral("OK"), dialog);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
+}
+
+} // namespace
+
+TBCConstantDlg::TBCConstantDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Values Used In BC Calculation"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    struct RowText {
+        const char* Label;
+        const char* Box;
+        const char* Unit;
+        QLineEdit** Edit;
+    };
+    const RowText rows[] = {{"Volume of Wine Sample", "WineVolume", "ml", &WineVolume},
+                            {"Volume of Water", "WaterVolume", "ml", &WaterVolume},
+                            {"Molarity of Titrant", "Molarity", "M", &Molarity}};
+    auto* grid = new QGridLayout;
+    int line = 0;
+    for (const RowText& row : rows) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QString::fromLatin1(row.Box));
+        box->setFixedWidth(80);
+        *row.Edit = box;
+        auto* label = new QLabel(QString::fromLatin1(row.Label), this);
+        label->setBuddy(box);
+        grid->addWidget(label, line, 0, Qt::AlignRight);
+        grid->addWidget(box, line, 1);
+        grid->addWidget(new QLabel(QString::fromLatin1(row.Unit), this), line, 2);
+        ++line;
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(12);
+    layout->addLayout(ButtonRow(this, OKButton, CancelButton));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TBCTitrationDlg::TBCTitrationDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Enter Buffer Capacity Titration Data"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    auto heading = [this](const char* text, const char* hint) {
+        auto* label = new QLabel(QString::fromLatin1(text), this);
+        label->setToolTip(QString::fromLatin1(hint));
+        label->setAlignment(Qt::AlignHCenter);
+        return label;
+    };
+    n = new RadioGroupBox(QString(),
+                          {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                           QStringLiteral("7"), QStringLiteral("8")},
+                          this);
+    n->setObjectName(QStringLiteral("n"));
+    n->setItemIndex(0);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(heading("n", "enter the number of data points"), 0, 0);
+    grid->addWidget(heading("pH", "enter pH values"), 0, 1);
+    grid->addWidget(heading("Buret", "enter buret readings"), 0, 2);
+    grid->addWidget(n, 1, 0, 8, 1, Qt::AlignTop);
+    for (int i = 0; i < 8; ++i) {
+        pH[i] = new QLineEdit(this);
+        pH[i]->setObjectName(QStringLiteral("pH%1").arg(i + 1));
+        pH[i]->setFixedWidth(80);
+        Buret[i] = new QLineEdit(this);
+        Buret[i]->setObjectName(QStringLiteral("Buret%1").arg(i + 1));
+        Buret[i]->setFixedWidth(80);
+        grid->addWidget(pH[i], i + 1, 1);
+        grid->addWidget(Buret[i], i + 1, 2);
+    }
+    grid->setHorizontalSpacing(24);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(12);
+    layout->addLayout(ButtonRow(this, OKButton, CancelButton));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+} // namespace orva::app

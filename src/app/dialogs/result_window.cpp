@@ -1,0 +1,86 @@
+#include "app/dialogs/result_window.h"
+
+#include "calculators/field_checks.h"
+#include "wine/codepage.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace orva::app {
+
+TQRMMessage1::TQRMMessage1(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("QRMMessage1"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    Message = new QPlainTextEdit(this);
+    Message->setObjectName(QStringLiteral("Message"));
+    Message->setReadOnly(true);
+    Message->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Message->setFocusPolicy(Qt::NoFocus);
+    // Courier New 8 pt where it is installed, else the system's fixed-pitch
+    // font at the same size.
+    QFont font = QFontDatabase::families().contains(QStringLiteral("Courier New"))
+                     ? QFont(QStringLiteral("Courier New"))
+                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSize(8);
+    Message->setFont(font);
+    QPalette palette = Message->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    Message->setPalette(palette);
+    // Room for the widest result (about fifty characters) and ten lines.
+    const QFontMetrics metrics(font);
+    Message->setFixedSize(std::max(361, metrics.horizontalAdvance(QString(52, QLatin1Char('M')))),
+                          std::max(129, metrics.lineSpacing() * 10));
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->addWidget(Message);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TQRMMessage1::addLine(const std::string& line) {
+    Message->appendPlainText(QString::fromStdString(wine::Cp1252ToUtf8(line)));
+}
+
+QStringList TQRMMessage1::lines() const {
+    return Message->toPlainText().split(QLatin1Char('\n'));
+}
+
+void TQRMMessage1::showEvent(QShowEvent* event) {
+    // The result window stands in the middle of the screen.
+    if (QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+void ShowCalculationResults(const std::vector<std::string>& lines, QWidget* parent) {
+    TQRMMessage1 form(parent);
+    form.setWindowTitle(
+        QString::fromLatin1(calculators::kResultCaption.data(),
+                            static_cast<qsizetype>(calculators::kResultCaption.size())));
+    form.Message->clear();
+    for (const std::string& line : lines)
+        form.addLine(line);
+    form.exec();
+}
+
+} // namespace orva::app

@@ -1,0 +1,123 @@
+#include "app/shell/main_menu.h"
+
+#include "app/shell/icons.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace orva::app {
+
+namespace {
+
+constexpr char kWindowListProperty[] = "windowListEntry";
+
+QAction* ProxyEntry(QAction* command, const QString& caption, QObject* owner) {
+    auto* entry = new QAction(caption, owner);
+    entry->setObjectName(command->objectName() + QLatin1String("MenuEntry"));
+    entry->setShortcut(command->shortcut());
+    entry->setToolTip(command->toolTip());
+    entry->setStatusTip(command->statusTip());
+    entry->setIcon(command->icon());
+    entry->setEnabled(command->isEnabled());
+    QObject::connect(command, &QAction::changed, entry,
+                     [entry, command]() { entry->setEnabled(command->isEnabled()); });
+    QObject::connect(entry, &QAction::triggered, command, [command]() { command->trigger(); });
+    return entry;
+}
+
+QMenu* AddMenu(QMainWindow& window, const QString& title, const QString& hint) {
+    QMenu* menu = window.menuBar()->addMenu(title);
+    menu->menuAction()->setStatusTip(hint);
+    return menu;
+}
+
+} // namespace
+
+QMenu* BuildMainMenu(QMainWindow& window, const QHash<QString, QAction*>& a) {
+    QMenu* wine = AddMenu(window, QStringLiteral("&Wine"), QStringLiteral("File related commands"));
+    wine->setObjectName(QStringLiteral("WineMenu"));
+    wine->addActions({a["FileNew"], a["FileOpen"], a["FileClose"], a["FileSave"], a["FileSaveAs"]});
+    wine->addSeparator();
+    wine->addAction(a["FileExit"]);
+
+    QMenu* treat =
+        AddMenu(window, QStringLiteral("&Treatments"), QStringLiteral("Treatments to apply"));
+    treat->setObjectName(QStringLiteral("TreatmentsMenu"));
+    treat->addActions({a["TartaricAddn"], a["MalicAddn"], a["LMalicAddn"]});
+    treat->addSeparator();
+    treat->addAction(ProxyEntry(a["MLF"], QStringLiteral("Malolactic &Fermentation"), &window));
+    treat->addAction(
+        ProxyEntry(a["KHTa"], QStringLiteral("Potassium Bitartrate &Precipitation"), &window));
+    treat->addSeparator();
+    treat->addAction(a["K2CO3Addn"]);
+    treat->addAction(
+        ProxyEntry(a["K2CO3H2OAddn"], QStringLiteral("Hydrated Potassium Carbonate"), &window));
+    treat->addSeparator();
+    treat->addActions({a["EditTreatment"], a["DeleteTreatment"]});
+    treat->addSeparator();
+    treat->addAction(a["SetDefaults"]);
+
+    QMenu* calc = AddMenu(window, QStringLiteral("&Calculations"), QString());
+    calc->setObjectName(QStringLiteral("CalculationsMenu"));
+    calc->addActions({a["BufferCapacityRegression"], a["SetBCConstants"]});
+    calc->addSeparator();
+    calc->addAction(ProxyEntry(a["BCTACalc"], QStringLiteral("BC Calc"), &window));
+    calc->addAction(a["TartaricKCalc"]);
+
+    QMenu* win =
+        AddMenu(window, QStringLiteral("&Window"), QStringLiteral("Window related commands"));
+    win->setObjectName(QStringLiteral("WindowMenu"));
+    win->addActions({a["WindowCascade"], a["WindowTileHorizontal"], a["WindowTileVertical"]});
+
+    QMenu* help = AddMenu(window, QStringLiteral("&Help"), QStringLiteral("Help topics"));
+    help->setObjectName(QStringLiteral("HelpMenu"));
+    help->addAction(a["HelpAbout"]);
+    return win;
+}
+
+void BuildToolBar(QMainWindow& window, const QHash<QString, QAction*>& a) {
+    QToolBar* bar = window.addToolBar(QStringLiteral("Tool Bar"));
+    bar->setObjectName(QStringLiteral("ToolBar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(22, 22));
+    for (const char* name : {"FileNew", "FileOpen", "FileSave", "WindowCascade",
+                             "WindowTileHorizontal", "WindowTileVertical"}) {
+        QAction* action = a[QString::fromLatin1(name)];
+        action->setIcon(CommandIcon(action->objectName()));
+        bar->addAction(action);
+        if (qstrcmp(name, "FileSave") == 0)
+            bar->addSeparator();
+    }
+    window.statusBar()->setSizeGripEnabled(true);
+}
+
+void FillWindowList(QMenu& menu, const QList<WindowEntry>& windows,
+                    const std::function<void(int)>& activate) {
+    for (QAction* old : menu.actions())
+        if (old->property(kWindowListProperty).toBool()) {
+            menu.removeAction(old);
+            delete old;
+        }
+    if (windows.isEmpty())
+        return;
+    QAction* separator = menu.addSeparator();
+    separator->setProperty(kWindowListProperty, true);
+    for (int i = 0; i < windows.size(); ++i) {
+        QString caption = windows[i].caption;
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+        const QString text = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(caption)
+                                   : QStringLiteral("%1 %2").arg(i + 1).arg(caption);
+        QAction* entry = menu.addAction(text);
+        entry->setProperty(kWindowListProperty, true);
+        entry->setCheckable(true);
+        entry->setChecked(windows[i].active);
+        QObject::connect(entry, &QAction::triggered, &menu, [activate, i]() { activate(i); });
+    }
+}
+
+} // namespace orva::app

@@ -1,0 +1,97 @@
+#include "app/shell/qt_prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+
+namespace orva::app {
+
+namespace {
+
+QMessageBox::StandardButton StandardButtonOf(Answer a) {
+    switch (a) {
+    case Answer::Ok:
+        return QMessageBox::Ok;
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    case Answer::None:
+        break;
+    }
+    return QMessageBox::NoButton;
+}
+
+QMessageBox::StandardButtons ButtonSet(Buttons b) {
+    switch (b) {
+    case Buttons::Ok:
+        return QMessageBox::Ok;
+    case Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+} // namespace
+
+Answer QtPrompter::message(MessageKind kind, const QString& text, Buttons buttons,
+                           Answer defaultButton) {
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QString title = QStringLiteral("Information");
+    if (kind == MessageKind::Warning) {
+        icon = QMessageBox::Warning;
+        title = QStringLiteral("Warning");
+    } else if (kind == MessageKind::Error) {
+        icon = QMessageBox::Critical;
+        title = QStringLiteral("Error");
+    }
+    QMessageBox box(icon, title, text, ButtonSet(buttons), parent_);
+    box.setTextFormat(Qt::PlainText);
+    if (defaultButton != Answer::None)
+        box.setDefaultButton(StandardButtonOf(defaultButton));
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::None;
+    }
+}
+
+std::optional<QString> QtPrompter::openFileName(const QString& title, const QString& filter,
+                                                const QString& folder) {
+    const QString name = QFileDialog::getOpenFileName(parent_, title, folder, filter);
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
+std::optional<QString> QtPrompter::saveFileName(const QString& title, const QString& filter,
+                                                const QString& folder) {
+    // The program asks before overwriting, with its own question.
+    const QString name = QFileDialog::getSaveFileName(parent_, title, folder, filter, nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
+void SleepPauser::pause(int milliseconds) {
+    if (milliseconds > 0)
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+} // namespace orva::app

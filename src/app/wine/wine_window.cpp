@@ -1,0 +1,221 @@
+#include "app/wine/wine_window.h"
+
+#include "app/shell/command_host.h"
+#include "app/shell/command_table.h"
+#include "forecast/calculate.h"
+#include "app/shell/icons.h"
+#include "app/shell/main_window.h"
+#include "report/wine_report.h"
+#include "app/shell/shell_rules.h"
+#include "wine/codepage.h"
+#include "wine/wine_file.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+namespace orva::app {
+
+namespace {
+
+// Whether every character of the report (digits, letters, blanks, points and
+// the em dashes of the rule) takes the same width in a font.
+bool LinesUp(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    if (!metrics.inFontUcs4(0x2014))
+        return false;
+    const qreal width = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (const QChar c : QStringView(u" aW.+-:%\u2014"))
+        if (metrics.horizontalAdvance(c) != width)
+            return false;
+    return true;
+}
+
+// The report's font: Courier New 10 pt where it is installed, else the
+// system's fixed-pitch font (or another installed one whose columns line up).
+QFont ReportFont() {
+    QStringList families{QStringLiteral("Courier New"),
+                         QFontDatabase::systemFont(QFontDatabase::FixedFont).family(),
+                         QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                         QStringLiteral("Noto Mono")};
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : families) {
+        if (family != families[1] && !installed.contains(family))
+            continue;
+        QFont font(family);
+        font.setStyleHint(QFont::TypeWriter);
+        font.setPointSize(10);
+        if (LinesUp(font))
+            return font;
+    }
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(10);
+    return font;
+}
+
+// Lets the command shortcuts (Ctrl+C, Ctrl+V among them) reach the
+// commands while the report view has the focus.
+class CommandKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QKeySequence pressed(key->keyCombination());
+            for (const CommandSpec& c : CommandTable())
+                if (*c.shortcut != '\0' && QKeySequence(QString::fromLatin1(c.shortcut)) == pressed)
+                    return true; // not taken by the view: the shortcut fires
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QString Number(int n) {
+    return QString::number(n);
+}
+
+} // namespace
+
+TMDIChild::TMDIChild(CommandHost& host, QWidget* parent)
+    : QMdiSubWindow(parent), FileName(QString::fromUtf16(kUnsavedFileName)), host_(host) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("MDIChild"));
+    setWindowIcon(ProductIcon());
+    Memo = new QPlainTextEdit(this);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setReadOnly(true);
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo->setWordWrapMode(QTextOption::NoWrap);
+    Memo->setFont(ReportFont());
+    QPalette pal = Memo->palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+    pal.setColor(QPalette::Text, Qt::black);
+    Memo->setPalette(pal);
+    Memo->installEventFilter(new CommandKeys(Memo));
+    setWidget(Memo);
+    resize(710, 236);
+}
+
+void TMDIChild::FillLinesPro(bool Edited) {
+    const auto lines = report::FillLinesPro(WineClass, host_.environment().DisplayFlags());
+    QStringList text;
+    text.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines)
+        text << QString::fromStdString(wine::Cp1252ToUtf8(line));
+
+    Memo->setUpdatesEnabled(false);
+    Memo->setReadOnly(false);
+    Memo->setPlainText(text.join(QLatin1Char('\n')));
+    QPalette pal = Memo->palette();
+    pal.setColor(QPalette::Text, Qt::black);
+    Memo->setPalette(pal);
+    Memo->setUpdatesEnabled(true);
+    Memo->document()->setModified(Edited);
+    Memo->setReadOnly(true);
+}
+
+void TMDIChild::Calculate() {
+    forecast::Calculate(WineClass);
+}
+
+void TMDIChild::FillData(const wine::TWineRec& rec) {
+    wine::FillData(WineClass, rec);
+}
+
+void TMDIChild::SetUp(int windowsBefore) {
+    move(WineWindowPlacement(windowsBefore));
+}
+
+bool TMDIChild::isUnsaved() const {
+    return FileName == QString::fromUtf16(kUnsavedFileName);
+}
+
+bool TMDIChild::FormQuery() {
+    if (!WineClass.Modified)
+        return true;
+    Prompter& prompter = host_.prompter();
+    const Answer answer = prompter.message(MessageKind::Warning,
+                                           QStringLiteral("Save the changes to ") + windowTitle() +
+                                               QStringLiteral("?"),
+                                           Buttons::YesNoCancel, Answer::Yes);
+    if (answer == Answer::No)
+        return true;
+    if (answer != Answer::Yes)
+        return false; // Cancel, or the box closed: the window stays open
+
+    // The window's own save dialog.
+    const QString folder = isUnsaved() ? TMainForm::GetDocumentsFolder() : FolderOf(FileName);
+    bool canClose = false;
+    bool error = true;
+    while (error) {
+        const auto chosen =
+            prompter.saveFileName(QStringLiteral("Save As"), WineFileFilter(), folder);
+        if (!chosen)
+            return false;
+        SaveWineFileCW(ApplyWineExtension(*chosen), error, true);
+        if (!error)
+            canClose = true;
+        host_.pauser().pause(200);
+    }
+    return canClose;
+}
+
+void TMDIChild::SaveWineFileCW(const QString& LocalFileName, bool& Error, bool SaveAs) {
+    Error = false;
+    Prompter& prompter = host_.prompter();
+    if (SaveAs) {
+        const QString bareName = FileNameOf(LocalFileName);
+        for (TMDIChild* other : host_.wineWindows())
+            if (other != this && other->windowTitle().compare(bareName, Qt::CaseInsensitive) == 0) {
+                prompter.message(MessageKind::Information,
+                                 QStringLiteral("A wine with that file name is open in another "
+                                                "window. Please choose another file name or "
+                                                "close that window. ") +
+                                     LocalFileName,
+                                 Buttons::Ok, Answer::Ok);
+                Error = true;
+            }
+        if (!Error && FileExists(LocalFileName) &&
+            prompter.message(MessageKind::Warning,
+                             QStringLiteral("A file with that name already exists. Overwrite it?"),
+                             Buttons::OkCancel, Answer::Cancel) != Answer::Ok)
+            Error = true;
+    }
+    if (Error)
+        return;
+    const int code = wine::WriteWineFile(QFile::encodeName(LocalFileName).toStdString(), WineClass);
+    if (code != 0) {
+        prompter.message(MessageKind::Error,
+                         QStringLiteral("I/O Error type ") + Number(code) +
+                             QStringLiteral(" - The file did not get saved."),
+                         Buttons::Ok, Answer::Ok);
+        Error = true;
+    }
+}
+
+void TMDIChild::CloseWithoutQuery() {
+    skipQuery_ = true;
+    close();
+    skipQuery_ = false;
+}
+
+void TMDIChild::closeEvent(QCloseEvent* event) {
+    if (!closed_ && !skipQuery_ && !FormQuery()) {
+        event->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(event);
+    if (event->isAccepted() && !closed_)
+        FormClose();
+}
+
+void TMDIChild::FormClose() {
+    closed_ = true;
+    emit wineWindowClosed(this);
+}
+
+} // namespace orva::app
