@@ -133,6 +133,15 @@ std::vector<BenchWine> Set() {
           {kPotassiumCarbonate, "pH", "3.50"},
           {kHydratedPotassiumCarbonate, "TA", "4.00"},
           {kBitartratePrecipitation, "K+", "4.00"}}},
+        // The worst case the loop bounds allow: a damaged row (TA -71, BC 169,
+        // 42.8 g/L potassium) whose tartaric addition to TA 10.3 runs its
+        // precipitation to the step bound. The row is then shown unchanged, so
+        // each of the ten treatments starts from the same row and runs to the
+        // bound again.
+        {"19-ten-on-the-bound",
+         {"ten treatments on their bounds", "6.7", "16.2", "79", "8.37", "-71.", "0.41", "42.8",
+          "169."},
+         std::vector<Treatment>(10, Treatment{kTartaricAddition, "TA", "10.3"})},
     };
 }
 
