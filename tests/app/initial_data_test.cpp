@@ -3,7 +3,7 @@
 
 #include "support/test_shell.h"
 
-#include "app/flows/initial_data_check.h"
+#include "rules/initial_data_check.h"
 #include "app/dialogs/initial_data_dialog.h"
 #include "forecast/calculate.h"
 #include "report/wine_report.h"

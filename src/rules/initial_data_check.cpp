@@ -1,4 +1,4 @@
-#include "app/flows/initial_data_check.h"
+#include "rules/initial_data_check.h"
 
 #include "chemistry/field_format.h"
 
