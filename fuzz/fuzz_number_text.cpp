@@ -15,7 +15,7 @@
 
 #include "fuzz_check.h"
 
-#include "chemistry/field_format.h"
+#include "text/field_format.h"
 #include "chemistry/number_text.h"
 
 #include <cfloat>

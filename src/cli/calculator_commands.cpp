@@ -3,7 +3,7 @@
 #include "calculators/bc_regression.h"
 #include "calculators/bc_ta_estimate.h"
 #include "calculators/tartaric_k_estimate.h"
-#include "wine/codepage.h"
+#include "text/codepage.h"
 #include "wine/environment_file.h"
 
 #include <cstddef>

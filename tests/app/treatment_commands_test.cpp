@@ -11,7 +11,7 @@
 #include "rules/treatment_checks.h"
 #include "app/wine/wine_window.h"
 #include "forecast/calculate.h"
-#include "wine/codepage.h"
+#include "text/codepage.h"
 #include "wine/wine_file.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "chemistry/field_format.h"
+#include "text/field_format.h"
 #include "chemistry/number_text.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // with a point, "3,5" is no number, and the forecast, the report and the files
 // come out byte for byte as under the "C" locale.
 
-#include "chemistry/field_format.h"
+#include "text/field_format.h"
 #include "chemistry/number_text.h"
 #include "forecast/calculate.h"
 #include "report/wine_report.h"

@@ -2,7 +2,7 @@
 
 #include "forecast/calculate.h"
 #include "report/wine_report.h"
-#include "wine/codepage.h"
+#include "text/codepage.h"
 
 #include <gtest/gtest.h>
 

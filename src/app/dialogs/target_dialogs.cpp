@@ -2,7 +2,7 @@
 
 #include "app/shell/prompts.h"
 #include "app/dialogs/radio_group_box.h"
-#include "wine/codepage.h"
+#include "text/codepage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

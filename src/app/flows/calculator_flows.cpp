@@ -6,7 +6,7 @@
 #include "app/shell/command_host.h"
 #include "app/dialogs/radio_group_box.h"
 #include "app/dialogs/result_window.h"
-#include "wine/codepage.h"
+#include "text/codepage.h"
 
 #include <QLineEdit>
 

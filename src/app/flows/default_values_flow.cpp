@@ -2,7 +2,7 @@
 
 #include "app/shell/command_host.h"
 #include "app/dialogs/default_data_dialog.h"
-#include "wine/codepage.h"
+#include "text/codepage.h"
 #include "app/wine/wine_window.h"
 
 #include <QLineEdit>

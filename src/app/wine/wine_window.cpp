@@ -7,7 +7,7 @@
 #include "app/shell/main_window.h"
 #include "report/wine_report.h"
 #include "app/shell/shell_rules.h"
-#include "wine/codepage.h"
+#include "text/codepage.h"
 #include "wine/wine_file.h"
 
 #include <QCloseEvent>
