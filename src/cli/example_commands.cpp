@@ -7,7 +7,7 @@
 #include "options.h"
 
 #include "forecast/calculate.h"
-#include "wine/safe_save.h"
+#include "files/safe_save.h"
 #include "wine/wine_file.h"
 
 #include <functional>

@@ -7,7 +7,7 @@
 #include "support/file_faults.h"
 #include "support/temp_folder.h"
 #include "wine/environment_file.h"
-#include "wine/safe_save.h"
+#include "files/safe_save.h"
 #include "wine/wine_file.h"
 
 #include <gtest/gtest.h>

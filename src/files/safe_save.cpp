@@ -1,4 +1,4 @@
-#include "safe_save.h"
+#include "files/safe_save.h"
 
 #include <algorithm>
 #include <atomic>
