@@ -3,10 +3,10 @@
 
 #include "support/test_shell.h"
 
-#include "rules/initial_data_check.h"
 #include "app/dialogs/initial_data_dialog.h"
 #include "forecast/calculate.h"
 #include "report/wine_report.h"
+#include "rules/initial_data_check.h"
 #include "text/codepage.h"
 #include "wine/wine_file.h"
 
