@@ -4,6 +4,7 @@
 #include "chemistry/number_text.h"
 #include "chemistry/number_text_detail.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -14,6 +15,9 @@ using detail::Decimal18Fast;
 using detail::incrementDigits;
 using detail::kDigitCapacity;
 using detail::referencePath;
+
+static_assert(kDigitCapacity >= kMaxFixedPointLength,
+              "the digit buffers hold any fixed-point form");
 
 namespace {
 
@@ -106,6 +110,7 @@ int FixedPointImpl(char* out, long double x, int width, int decimals, bool exact
             body[bl++] = idx >= 0 ? digs[idx] : '0';
         }
     }
+    assert(bl <= kMaxFixedPointLength);
     int outLen = 0;
     for (int i = bl; i < width; ++i)
         out[outLen++] = ' ';

@@ -83,6 +83,7 @@ inline constexpr double kLowestTrialPH = -20.0;
 // Room for the trial text of any double: up to 309 integer digits, sign,
 // point, 14 decimals (a damaged row can bring a pH of 9e99).
 inline constexpr int kTrialTextCapacity = 400;
+static_assert(kTrialTextCapacity >= 1 + 309 + 1 + 14, "a double's fixed-point form fits");
 
 struct SearchResult {
     double pH = 0;        // the pH found (the last trial pH plus 0.0005)
