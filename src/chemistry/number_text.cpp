@@ -26,16 +26,17 @@ int FixedPointImpl(char* out, long double x, int width, int decimals, bool exact
         decimals = 0;
     if (decimals > kMaxDecimals)
         decimals = kMaxDecimals;
+    // The form is a counted text (the length is returned), never a C string.
     if (std::isnan(x)) {
-        std::memcpy(out, "NAN", 3);
+        std::memcpy(out, "NAN", 3); // NOLINT(bugprone-not-null-terminated-result)
         return 3;
     }
     if (std::isinf(x)) {
         if (x < 0) {
-            std::memcpy(out, "-INF", 4);
+            std::memcpy(out, "-INF", 4); // NOLINT(bugprone-not-null-terminated-result)
             return 4;
         }
-        std::memcpy(out, "INF", 3);
+        std::memcpy(out, "INF", 3); // NOLINT(bugprone-not-null-terminated-result)
         return 3;
     }
     const bool negative = std::signbit(x);

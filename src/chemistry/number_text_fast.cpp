@@ -178,8 +178,8 @@ bool RoundedScaled(std::uint64_t m, long e2, long k, int decimals, std::uint64_t
     if (whole > (std::uint64_t{1} << 53))
         return false;
     const std::uint64_t f = static_cast<std::uint64_t>(t) & ((std::uint64_t{1} << s) - 1);
-    const Uint128 lhs = static_cast<Uint128>(f) * (2 * kPow10[r]); // 2g × 2^s
-    const Uint128 rhs = static_cast<Uint128>(kPow10[r] - 1) << s;  // (10^r − 1) × 2^s
+    const Uint128 lhs = static_cast<Uint128>(f) * static_cast<Uint128>(2 * kPow10[r]); // 2g × 2^s
+    const Uint128 rhs = static_cast<Uint128>(kPow10[r] - 1) << s; // (10^r − 1) × 2^s
     N = static_cast<std::uint64_t>(whole) + (lhs >= rhs ? 1 : 0);
     return true;
 }
