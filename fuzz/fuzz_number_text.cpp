@@ -15,8 +15,8 @@
 
 #include "fuzz_check.h"
 
-#include "chemistry/field_format.h"
 #include "chemistry/number_text.h"
+#include "text/field_format.h"
 
 #include <cfloat>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "field_checks.h"
 
-#include "chemistry/field_format.h"
+#include "text/field_format.h"
 
 namespace orva::calculators {
 

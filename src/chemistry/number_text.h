@@ -32,8 +32,22 @@ std::string FixedPoint(long double x, int width, int decimals);
 // More decimals than this are not written (the program uses at most 14).
 inline constexpr int kMaxDecimals = 30;
 
-// Writes the fixed-point form into `out` (at least 64 characters plus the
-// width) and returns its length; used where no allocation is wanted.
+// The longest fixed-point form without its leading blanks: the largest
+// long double (4933 integer digits) with a sign, a point and kMaxDecimals
+// decimals.
+inline constexpr int kMaxFixedPointLength = 1 + 4933 + 1 + kMaxDecimals;
+
+// Room for the fixed-point form of any long double in a width of `width`.
+constexpr int FixedPointCapacity(int width) {
+    return width > kMaxFixedPointLength ? width : kMaxFixedPointLength;
+}
+
+// Writes the fixed-point form into `out` and returns its length; used where no
+// allocation is wanted. The form takes max(width, L) characters, where L is
+// the sign, the integer digits, the point and the decimals: `out` must hold
+// FixedPointCapacity(width) characters for any x, or max(width, k + decimals
+// + 2) for an |x| known to lie below 10^k (the trial pH texts of the searches
+// are such a case).
 int FixedPointTo(char* out, long double x, int width, int decimals);
 
 // The same form computed only by the exact big-number expansion, without the

@@ -6,20 +6,40 @@
 
 namespace orva::chemistry {
 
+namespace {
+
+// The pK shift for alcohol: the dielectric constant of water, its fall per
+// unit of the alcohol figure, the offset added to it and the reference value
+// (130.5 = 78.5 + 52, so that a wine without alcohol keeps its pK values), and
+// the slope and intercept of the shift of a pK value.
+constexpr long double kWaterDielectric = 78.5L;
+constexpr long double kDielectricPerAlcohol = 0.5876L;
+constexpr long double kDielectricOffset = 52.0L;
+constexpr long double kDielectricReference = 130.5L;
+constexpr long double kPKShiftSlope = 55.21L;
+constexpr long double kPKShiftIntercept = 268.86L;
+
+// The Davies equation: the constant A and the factor of the linear term of the
+// ionic strength (mol/L).
+constexpr long double kDaviesA = 0.5085L;
+constexpr long double kDaviesLinear = 0.2L;
+
+} // namespace
+
 void CorrectPKForAlcohol(double& pK1, double& pK2, double x) {
-    const double D = 78.5L - 0.5876L * x;
-    const double E = D + 52.0L;
-    const long double h = 1.0L / E - 1.0L / 130.5L;
-    pK1 = static_cast<double>(pK1 + (55.21L * pK1 + 268.86L) * h);
-    pK2 = static_cast<double>(pK2 + (55.21L * pK2 + 268.86L) * h);
+    const double D = kWaterDielectric - kDielectricPerAlcohol * x;
+    const double E = D + kDielectricOffset;
+    const long double h = 1.0L / E - 1.0L / kDielectricReference;
+    pK1 = static_cast<double>(pK1 + (kPKShiftSlope * pK1 + kPKShiftIntercept) * h);
+    pK2 = static_cast<double>(pK2 + (kPKShiftSlope * pK2 + kPKShiftIntercept) * h);
 }
 
 void ActivityCoefficients(double& gamma1, double& gamma2, double ionicStrength) {
     const double s = ionicStrength / 1000.0L;
     const long double root = std::sqrt(static_cast<long double>(s));
-    const double B = root / (root + 1.0L) - 0.2L * s;
-    gamma1 = static_cast<double>(std::exp(-0.5085L * Ln10() * 1.0L * B));
-    gamma2 = static_cast<double>(std::exp(-0.5085L * Ln10() * 4.0L * B));
+    const double B = root / (root + 1.0L) - kDaviesLinear * s;
+    gamma1 = static_cast<double>(std::exp(-kDaviesA * Ln10() * 1.0L * B));
+    gamma2 = static_cast<double>(std::exp(-kDaviesA * Ln10() * 4.0L * B));
 }
 
 MonoproticConstant MonoproticConstantFor(double pK) {

@@ -35,10 +35,11 @@ Reequilibration ReequilibrationFor(const PrecipitationConstants& c) {
 
 void ReequilibrationStep(TartratePools& pools, const Reequilibration& r) {
     const long double F0 = pools.F0, F2 = pools.F2;
-    pools.H2T = static_cast<double>(pools.H2T - 0.0001L * F0);
-    pools.HT = static_cast<double>(pools.HT + (F0 + F2) * 0.0001L);
-    pools.T2 = static_cast<double>(pools.T2 - 0.0001L * F2);
-    const double pH = static_cast<double>(pools.pH + (F2 - F0) * (0.0001L / 150.0L) / r.buffer);
+    pools.H2T = static_cast<double>(pools.H2T - kPrecipitationStep * F0);
+    pools.HT = static_cast<double>(pools.HT + (F0 + F2) * kPrecipitationStep);
+    pools.T2 = static_cast<double>(pools.T2 - kPrecipitationStep * F2);
+    const double pH = static_cast<double>(
+        pools.pH + (F2 - F0) * (kPrecipitationStep / kTartaricMolarMass) / r.buffer);
     pools.pH = pH;
     // CorrectedDiproticFractions at the pH's trial text, written out here so
     // that the step runs without calls but the one power of ten.

@@ -24,6 +24,28 @@ inline constexpr long double kMalicMolarMass = 134.0L;
 inline constexpr long double kPotassiumMass = 39.1L;
 // Potassium leaving with each g/L of tartaric acid precipitated as bitartrate.
 inline constexpr long double kPotassiumPerTartaric = 39.1L / 150.0L;
+// Molar masses of the carbonates of the deacidifications, g/mol.
+inline constexpr long double kPotassiumCarbonateMolarMass = 138.21L;         // K2CO3
+inline constexpr long double kHydratedPotassiumCarbonateMolarMass = 165.24L; // K2CO3·1.5H2O
+inline constexpr long double kCalciumCarbonateMolarMass = 100.1L;            // CaCO3
+// The tartaric addition sizes its amount once, with allowances for the
+// bitartrate that precipitates afterwards: a pH target aims at the requested
+// drop divided by 1.15, a TA target adds the requested increase divided by 0.7.
+inline constexpr long double kTartaricPHAllowance = 1.15L;
+inline constexpr long double kTartaricTAAllowance = 0.7L;
+// Potassium carbonate: the divisor of a TA decrease, and the weight of the
+// tartaric fractions in the quantity for a pH target.
+inline constexpr long double kCarbonateTADivisor = 1.3L;
+inline constexpr long double kCarbonatePHWeight = 0.6L;
+// Calcium carbonate: the precipitation yield of the double salt (tartrate and
+// malate) and of the single salt (tartrate), and their factors in the quantity
+// for a pH target.
+inline constexpr long double kDoubleSaltYield = 0.9L;
+inline constexpr long double kSingleSaltYield = 0.85L;
+inline constexpr long double kDoubleSaltPHFactor = 0.81L;
+inline constexpr long double kSingleSaltPHFactor = 0.425L;
+// One step of the bitartrate precipitation, g/L of tartaric acid.
+inline constexpr long double kPrecipitationStep = 0.0001L;
 
 // Fractions of a diprotic acid seen by ions of the given activity.
 void CorrectedDiproticFractions(double& F0, double& F1, double& F2, std::string_view pH, double pK1,
@@ -61,6 +83,7 @@ inline constexpr double kLowestTrialPH = -20.0;
 // Room for the trial text of any double: up to 309 integer digits, sign,
 // point, 14 decimals (a damaged row can bring a pH of 9e99).
 inline constexpr int kTrialTextCapacity = 400;
+static_assert(kTrialTextCapacity >= 1 + 309 + 1 + 14, "a double's fixed-point form fits");
 
 struct SearchResult {
     double pH = 0;        // the pH found (the last trial pH plus 0.0005)
@@ -216,8 +239,8 @@ PrecipitationResult PrecipitateBitartrate(TartratePools& pools, const Precipitat
         ++r.passes;
         do {
             const double before = pools.HT;
-            P = static_cast<double>(P + 0.0001L);
-            pools.HT = static_cast<double>(pools.HT - 0.0001L);
+            P = static_cast<double>(P + kPrecipitationStep);
+            pools.HT = static_cast<double>(pools.HT - kPrecipitationStep);
             bookkeeping(P);
             ++r.precipitationSteps;
             stuck = pools.HT == before;

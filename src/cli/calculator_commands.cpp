@@ -3,7 +3,8 @@
 #include "calculators/bc_regression.h"
 #include "calculators/bc_ta_estimate.h"
 #include "calculators/tartaric_k_estimate.h"
-#include "wine/codepage.h"
+#include "orva_config.h"
+#include "text/codepage.h"
 #include "wine/environment_file.h"
 
 #include <cstddef>
@@ -11,10 +12,6 @@
 #include <optional>
 #include <string_view>
 #include <utility>
-
-#ifndef ORVA_ENVIRONMENT_FILE
-#error "ORVA_ENVIRONMENT_FILE must name the environment file"
-#endif
 
 namespace orva::cli {
 

@@ -1,7 +1,7 @@
 #include "command_support.h"
 
 #include "cli.h"
-#include "wine/codepage.h"
+#include "text/codepage.h"
 #include "wine/environment_file.h"
 #include "wine/wine_file.h"
 

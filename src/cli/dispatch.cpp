@@ -1,14 +1,10 @@
 // orva-cli: finds the command and hands it the command line.
 
+#include "calculator_commands.h"
 #include "cli.h"
 #include "command_support.h"
 
 #include <ostream>
-
-#if defined(ORVA_CLI_HAS_CALCULATORS) && __has_include("calculator_commands.h")
-#include "calculator_commands.h"
-#define ORVA_CLI_CALCULATORS 1
-#endif
 
 namespace orva::cli {
 
@@ -62,12 +58,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (command == "example")
         return RunExampleCommand(args, out, err);
     if (isCalculatorName(command)) {
-#ifdef ORVA_CLI_CALCULATORS
         return RunCalculatorCommand(args, out, err, environmentFile);
-#else
-        err << "orva-cli: the command " << command << " is not part of this build\n";
-        return kExitUsage;
-#endif
     }
     err << "orva-cli: unknown command " << command << '\n';
     printUsage(err);

@@ -4,7 +4,7 @@
 #include "command_support.h"
 #include "options.h"
 
-#include "wine/codepage.h"
+#include "text/codepage.h"
 #include "wine/environment_file.h"
 
 #include <cstdlib>

@@ -6,8 +6,8 @@
 #include "command_support.h"
 #include "options.h"
 
+#include "files/safe_save.h"
 #include "forecast/calculate.h"
-#include "wine/safe_save.h"
 #include "wine/wine_file.h"
 
 #include <functional>

@@ -1,14 +1,11 @@
 // orva-cli: the forecasting core on the command line.
 
 #include "cli.h"
+#include "orva_config.h"
 
 #include <iostream>
 #include <string>
 #include <vector>
-
-#ifndef ORVA_ENVIRONMENT_FILE
-#error "ORVA_ENVIRONMENT_FILE (the path of the environment file) must be defined"
-#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args;

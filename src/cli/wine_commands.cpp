@@ -6,7 +6,7 @@
 
 #include "forecast/calculate.h"
 #include "report/wine_report.h"
-#include "wine/codepage.h"
+#include "text/codepage.h"
 #include "wine/wine_file.h"
 
 #include <ostream>

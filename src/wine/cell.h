@@ -12,6 +12,9 @@
 namespace orva::wine {
 
 template <std::size_t N> class Cell {
+    // The length is held in one byte, as in the files' length-prefixed strings.
+    static_assert(N <= 255, "a cell holds at most 255 characters");
+
 public:
     static constexpr std::size_t kCapacity = N;
 

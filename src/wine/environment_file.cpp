@@ -1,6 +1,6 @@
 #include "environment_file.h"
 
-#include "safe_save.h"
+#include "files/safe_save.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -7,9 +7,17 @@ namespace orva::wine {
 using chemistry::FixedPoint;
 using chemistry::NumberTextValue;
 
+namespace {
+
+// The alcohol figure of the model: wwEtOH = 0.81 × EtOH − 0.09.
+constexpr long double kAlcoholByWeightFactor = 0.81L;
+constexpr long double kAlcoholByWeightOffset = 0.09L;
+
+} // namespace
+
 double AlcoholByWeight(std::string_view etoh) {
     const double v = NumberTextValue(etoh);
-    return static_cast<double>(0.81L * v - 0.09L);
+    return static_cast<double>(kAlcoholByWeightFactor * v - kAlcoholByWeightOffset);
 }
 
 void SetAlcohol(TWineClass& wine, std::string_view etoh) {

@@ -1,6 +1,6 @@
 #include "wine_file.h"
 
-#include "safe_save.h"
+#include "files/safe_save.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -48,10 +48,12 @@ constexpr std::size_t kLegacyRowK = 33;
 constexpr std::size_t kLegacyRowBC = 38;
 
 static_assert(kRowsOffset + kTreatmentNumbers * kRowSize == kTargetNamesOffset);
-static_assert(kTargetNamesOffset + kTreatmentNumbers * 3 == kTargetValuesOffset);
-static_assert(kAddQuantOffset + kTreatmentNumbers * 5 == kWineRecSize);
+static_assert(kTargetNamesOffset + static_cast<std::size_t>(kTreatmentNumbers) * 3 ==
+              kTargetValuesOffset);
+static_assert(kAddQuantOffset + static_cast<std::size_t>(kTreatmentNumbers) * 5 == kWineRecSize);
 static_assert(kLegacyRowsOffset + kTreatmentNumbers * kLegacyRowSize == kLegacyTargetNamesOffset);
-static_assert(kLegacyAddQuantOffset + kTreatmentNumbers * 5 == kLegacyWineRecSize);
+static_assert(kLegacyAddQuantOffset + static_cast<std::size_t>(kTreatmentNumbers) * 5 ==
+              kLegacyWineRecSize);
 
 template <std::size_t Size> using Bytes = std::array<std::uint8_t, Size>;
 

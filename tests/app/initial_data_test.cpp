@@ -3,11 +3,11 @@
 
 #include "support/test_shell.h"
 
-#include "app/flows/initial_data_check.h"
 #include "app/dialogs/initial_data_dialog.h"
 #include "forecast/calculate.h"
 #include "report/wine_report.h"
-#include "wine/codepage.h"
+#include "rules/initial_data_check.h"
+#include "text/codepage.h"
 #include "wine/wine_file.h"
 
 #include <QLineEdit>

@@ -4,9 +4,9 @@
 
 #include "support/test_shell.h"
 
+#include "app/dialogs/initial_data_dialog.h"
 #include "app/shell/app_main.h"
 #include "app/shell/boxes.h"
-#include "app/dialogs/initial_data_dialog.h"
 #include "app/shell/qt_prompts.h"
 #include "wine/environment_file.h"
 

@@ -9,7 +9,7 @@
 
 #include "../wine/support/file_faults.h"
 
-#include "wine/safe_save.h"
+#include "files/safe_save.h"
 #include "wine/wine_file.h"
 
 #include <QAction>

@@ -6,8 +6,8 @@
 
 #include "support/test_shell.h"
 
-#include "app/shell/boxes.h"
 #include "app/dialogs/initial_data_dialog.h"
+#include "app/shell/boxes.h"
 
 #include <QAction>
 #include <QDir>

@@ -8,10 +8,10 @@
 #include "app/dialogs/initial_data_dialog.h"
 #include "app/dialogs/radio_group_box.h"
 #include "app/dialogs/target_dialogs.h"
-#include "app/flows/treatment_checks.h"
 #include "app/wine/wine_window.h"
 #include "forecast/calculate.h"
-#include "wine/codepage.h"
+#include "rules/treatment_checks.h"
+#include "text/codepage.h"
 #include "wine/wine_file.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
-#include "chemistry/field_format.h"
 #include "chemistry/number_text.h"
+#include "text/field_format.h"
 
 #include <gtest/gtest.h>
 

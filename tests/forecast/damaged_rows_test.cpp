@@ -1,6 +1,14 @@
-// Rows that only a damaged wine file can bring: every solver of Parts 3.2
-// and 3.4 to 3.7 must return, leave no NAN or INF text in a cell, and give
-// the same cells when run again.
+// Rows that only a damaged wine file can bring: the bitartrate precipitation,
+// the malic and L-malic additions, the malolactic fermentation and the
+// calcium and potassium carbonate additions must return, leave no NAN or INF
+// text in a cell, and give the same cells when run again.
+//
+// hostile_solvers_test runs every solver on damaged cells as well. The two
+// overlap on purpose: this file varies the damaged row (a table of rows, each
+// with every target name and value, and a chain of treatments from it) and
+// pins the exact cells of the damages that leave a treatment unchanged;
+// hostile_solvers_test varies the treatment (one damaged cell at a time) and
+// bounds the steps each loop takes through the solver trace.
 
 #include "solver_case.h"
 

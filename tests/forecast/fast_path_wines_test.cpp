@@ -22,9 +22,10 @@ namespace {
 using orva::chemistry::NumberTextPath;
 using orva::wine::TWineClass;
 
+// The build names the folder: __FILE__ is relative to the build folder when
+// ccache rewrites paths (CCACHE_BASEDIR), and the test runs elsewhere.
 std::filesystem::path WineFolder() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "bench" /
-           "wines";
+    return ORVA_BENCH_WINES_DIR;
 }
 
 std::vector<std::filesystem::path> WineFiles() {

@@ -2,7 +2,9 @@
 // hold a buffer capacity of 0 or below, 9e99, text where a number belongs, a
 // pH of 0 or 14. Whatever the cells hold, every solver ends after few steps,
 // writes no infinity or not-a-number into a cell, changes no other row and
-// gives the same cells when run again.
+// gives the same cells when run again. (damaged_rows_test covers the same
+// ground from the other side: a table of damaged rows, each run through every
+// target; see its head comment.)
 
 #include "solver_case.h"
 

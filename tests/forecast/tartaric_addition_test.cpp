@@ -1,6 +1,8 @@
 // Tartaric additions computed through Calculate on a wine built for each case:
 // the worked rows and intermediate values of the tartaric addition.
 
+#include "solver_case.h"
+
 #include "chemistry/number_text.h"
 #include "forecast/calculate.h"
 #include "forecast/solver_trace.h"
@@ -13,21 +15,14 @@ namespace {
 
 using namespace orva;
 using chemistry::FixedPoint;
-
-struct Row {
-    const char *pH, *TA, *MA, *K, *BC, *Tartaric;
-};
+using forecast_test::Row;
 
 // A wine whose treatment 1 is a tartaric addition started from `before`.
 wine::TWineClass TartaricWine(Row before, double wwEtOH, const char* ionic, const char* targetName,
                               const char* targetValue) {
-    wine::TWineClass w = wine::MakeWine({"case", "13.0", before.Tartaric, ionic, before.pH,
-                                         before.TA, before.MA, before.K, before.BC});
-    w.wwEtOH = wwEtOH;
-    w.TreatmentType[1] = wine::kTartaricAddition;
+    wine::TWineClass w = forecast_test::CaseWine(before, wwEtOH, ionic, wine::kTartaricAddition,
+                                                 targetName, targetValue);
     w.TreatmentName[1] = wine::kTartaricName;
-    w.TargetNames[1] = targetName;
-    w.TargetValues[1] = targetValue;
     return w;
 }
 

@@ -3,10 +3,10 @@
 // with a point, "3,5" is no number, and the forecast, the report and the files
 // come out byte for byte as under the "C" locale.
 
-#include "chemistry/field_format.h"
 #include "chemistry/number_text.h"
 #include "forecast/calculate.h"
 #include "report/wine_report.h"
+#include "text/field_format.h"
 #include "wine/environment_file.h"
 #include "wine/wine_file.h"
 

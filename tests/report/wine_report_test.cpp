@@ -2,7 +2,7 @@
 
 #include "forecast/calculate.h"
 #include "report/wine_report.h"
-#include "wine/codepage.h"
+#include "text/codepage.h"
 
 #include <gtest/gtest.h>
 
@@ -124,8 +124,9 @@ TEST(WineReport, MerlotExampleAfterRecalculation) {
     EXPECT_EQ(
         lines[5],
         "  1 add tartaric 1.48 g/l  pH 3.45   3.45    6.27    2.10     3.15     1.23    48.0");
-    EXPECT_EQ(lines[6],
-              "  2 malolactic             MA 0.10   3.52    5.15    0.10     3.15     1.23    44.7");
+    EXPECT_EQ(
+        lines[6],
+        "  2 malolactic             MA 0.10   3.52    5.15    0.10     3.15     1.23    44.7");
     EXPECT_EQ(lines[7], "  3" + std::string(44, ' '));
 }
 

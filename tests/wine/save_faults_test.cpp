@@ -4,10 +4,10 @@
 // is byte for byte what it was, no temporary file is left behind, and once
 // the fault is gone the same save goes through.
 
+#include "files/safe_save.h"
 #include "support/file_faults.h"
 #include "support/temp_folder.h"
 #include "wine/environment_file.h"
-#include "wine/safe_save.h"
 #include "wine/wine_file.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "app/dialogs/calculator_dialogs.h"
 
 #include "app/shell/prompts.h"
-#include "wine/codepage.h"
+#include "text/codepage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

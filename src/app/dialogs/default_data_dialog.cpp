@@ -1,7 +1,7 @@
 #include "app/dialogs/default_data_dialog.h"
 
 #include "app/shell/prompts.h"
-#include "wine/codepage.h"
+#include "text/codepage.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

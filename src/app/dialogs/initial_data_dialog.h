@@ -1,7 +1,7 @@
 #pragma once
 // The Initial Data dialog: the name and initial analysis of a wine.
 
-#include "app/flows/initial_data_check.h"
+#include "rules/initial_data_check.h"
 
 #include <QDialog>
 

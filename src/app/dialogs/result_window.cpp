@@ -1,7 +1,7 @@
 #include "app/dialogs/result_window.h"
 
 #include "calculators/field_checks.h"
-#include "wine/codepage.h"
+#include "text/codepage.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #include "app/dialogs/target_dialogs.h"
 
-#include "app/shell/prompts.h"
 #include "app/dialogs/radio_group_box.h"
-#include "wine/codepage.h"
+#include "app/shell/prompts.h"
+#include "text/codepage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // OK runs the dialog's check; a passing value is rewritten with two decimals,
 // shown for 200 ms, and the dialog closes.
 
-#include "app/flows/treatment_checks.h"
+#include "rules/treatment_checks.h"
 
 #include <QDialog>
 

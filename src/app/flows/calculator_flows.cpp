@@ -2,11 +2,11 @@
 
 #include "app/dialogs/bc_dialogs.h"
 #include "app/dialogs/calculator_dialogs.h"
-#include "calculators/bc_regression.h"
-#include "app/shell/command_host.h"
 #include "app/dialogs/radio_group_box.h"
 #include "app/dialogs/result_window.h"
-#include "wine/codepage.h"
+#include "app/shell/command_host.h"
+#include "calculators/bc_regression.h"
+#include "text/codepage.h"
 
 #include <QLineEdit>
 

@@ -2,7 +2,7 @@
 // The commands of the Treatments menu: add a treatment to the active wine,
 // edit a treatment (or the initial data), delete the last treatment.
 
-#include "app/flows/treatment_checks.h"
+#include "rules/treatment_checks.h"
 
 namespace orva::app {
 

@@ -1,6 +1,7 @@
 #include "app/shell/boxes.h"
 
 #include "app/shell/icons.h"
+#include "orva_config.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,7 @@
 // ORVA Professional: acidity forecasts for winemakers.
 
 #include "app/shell/app_main.h"
+#include "orva_config.h"
 
 #include <QApplication>
 

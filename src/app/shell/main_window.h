@@ -4,6 +4,7 @@
 
 #include "app/shell/command_host.h"
 #include "app/shell/prompts.h"
+#include "orva_config.h"
 #include "wine/environment_file.h"
 #include "wine/wine_file.h"
 

@@ -1,5 +1,7 @@
 #include "app/shell/shell_rules.h"
 
+#include "rules/window_rules.h"
+
 #include <QFileInfo>
 
 namespace orva::app {
@@ -9,15 +11,10 @@ QString WineFileFilter() {
 }
 
 QString ApplyWineExtension(const QString& name) {
-    // The extension is the part from the last point of the file name on; a
-    // point in a folder name does not count.
-    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const bool hasExtension = dot > slash;
-    const QString extension = hasExtension ? name.mid(dot) : QString();
-    if (extension == QLatin1String(".orv") || extension == QLatin1String(".ORV"))
-        return name;
-    return (hasExtension ? name.left(dot) : name) + QLatin1String(".orv");
+    const std::u16string_view text(reinterpret_cast<const char16_t*>(name.utf16()),
+                                   static_cast<std::size_t>(name.size()));
+    const std::u16string result = WithWineExtension(text);
+    return QString::fromUtf16(result.data(), static_cast<qsizetype>(result.size()));
 }
 
 bool FileExists(const QString& path) {
@@ -34,22 +31,17 @@ QString FolderOf(const QString& path) {
 }
 
 QPoint WineWindowPlacement(int windowsBefore) {
-    const int step = ((windowsBefore % 8) + 8) % 8;
-    return {30 * step, 30 * step};
+    const int offset = WineWindowOffset(windowsBefore);
+    return {offset, offset};
 }
 
 QList<QRect> TileFrames(int count, const QRect& area, bool horizontally) {
     QList<QRect> frames;
-    if (count <= 0)
-        return frames;
-    const int total = horizontally ? area.height() : area.width();
-    for (int i = 0; i < count; ++i) {
-        const int from = total * i / count;
-        const int to = total * (i + 1) / count;
+    for (const TileSpan& span : TileSpans(count, horizontally ? area.height() : area.width())) {
         if (horizontally)
-            frames << QRect(area.left(), area.top() + from, area.width(), to - from);
+            frames << QRect(area.left(), area.top() + span.From, area.width(), span.Length);
         else
-            frames << QRect(area.left() + from, area.top(), to - from, area.height());
+            frames << QRect(area.left() + span.From, area.top(), span.Length, area.height());
     }
     return frames;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The small rules of the wine windows: file names, folders, placement and
-// tiling. Plain functions, so tests call them directly.
+// tiling. Plain functions, so tests call them directly; the parts that need no
+// Qt live in rules/window_rules.h.
 
 #include <QList>
 #include <QPoint>

@@ -1,7 +1,7 @@
 #include "test_shell.h"
 
 #include "app/dialogs/initial_data_dialog.h"
-#include "wine/codepage.h"
+#include "text/codepage.h"
 #include "wine/environment_file.h"
 #include "wine/wine_file.h"
 

@@ -1,9 +1,9 @@
 // Saving never loses the previous file: every failure leaves it byte for
 // byte as it was, removes the temporary file and returns the error number.
 
-#include "support/temp_folder.h"
+#include "files/safe_save.h"
 #include "wine/environment_file.h"
-#include "wine/safe_save.h"
+#include "wine/support/temp_folder.h"
 #include "wine/wine_file.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "field_format.h"
 
-#include "number_text.h"
+#include "chemistry/number_text.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "safe_save.h"
+#include "files/safe_save.h"
 
 #include <algorithm>
 #include <atomic>
@@ -38,7 +38,7 @@ int injectedFault(SaveStep step) {
 fs::path resolvedTarget(const fs::path& path) {
     std::error_code ec;
     if (fs::is_symlink(fs::symlink_status(path, ec))) {
-        const fs::path target = fs::weakly_canonical(path, ec);
+        fs::path target = fs::weakly_canonical(path, ec);
         if (!ec)
             return target;
     }

@@ -1,4 +1,4 @@
-#include "app/flows/treatment_checks.h"
+#include "rules/treatment_checks.h"
 
 #include "chemistry/number_text.h"
 

@@ -1,6 +1,6 @@
-#include "app/flows/initial_data_check.h"
+#include "rules/initial_data_check.h"
 
-#include "chemistry/field_format.h"
+#include "text/field_format.h"
 
 namespace orva::app {
 
