@@ -130,6 +130,11 @@ private slots:
         QVERIFY2(w->PlanView->toPlainText().contains(QLatin1String(
                      "1  tartaric acid   1.48 g/L = 148 g/hL   17.76 kg for 12 000 L (Tank 12)")),
                  qPrintable(w->PlanView->toPlainText()));
+        // For a look at the window: ORVA_WINE_WINDOW_PNG names where to put a picture.
+        if (const QByteArray keep = qgetenv("ORVA_WINE_WINDOW_PNG"); !keep.isEmpty()) {
+            w->resize(760, 420);
+            QVERIFY(w->grab().save(QString::fromLocal8Bit(keep)));
+        }
     }
 
     void saveWritesTheBlockAndOpenReadsIt() {
