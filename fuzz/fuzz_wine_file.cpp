@@ -14,15 +14,24 @@
 //
 // A byte after the first 993 (when the file has one) picks the report's
 // DisplayFlags, so every header line is reached.
+//
+// The bytes after the record are also read as the block of wine details:
+// - a block that reads passes the checks of the details unchanged, and the
+//   file written with it reads back the same details; anything else leaves
+//   the details empty with a warning, and a file of 993 bytes or less has none;
+// - the cellar plan of the wine with those details is built without fault.
 
 #include "fuzz_check.h"
 
 #include "forecast/calculate.h"
+#include "plan/cellar_plan.h"
+#include "plan/details_block.h"
 #include "report/wine_report.h"
 #include "wine/wine_file.h"
 
 #include <cctype>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -96,6 +105,34 @@ int lastWalked(const TWineClass& w) {
     return n - 1;
 }
 
+void checkDetails(std::span<const std::uint8_t> file, const TWineClass& w) {
+    const plan::DetailsReadResult details = plan::DetailsFromFileBytes(file);
+    if (file.size() <= wine::kWineRecSize)
+        FUZZ_CHECK(details.status == plan::DetailsStatus::None && details.warning.empty(),
+                   "a file without a tail has details");
+    if (details.status == plan::DetailsStatus::Read) {
+        plan::WineDetails checked;
+        FUZZ_CHECK(!plan::CheckWineDetails(details.details, checked) && checked == details.details,
+                   "stored details fail their checks");
+        const auto bytes = plan::WineFileBytes(w, details.details);
+        const plan::DetailsReadResult again = plan::DetailsFromFileBytes(bytes);
+        FUZZ_CHECK(again.status == plan::DetailsStatus::Read && again.details == details.details &&
+                       again.warning.empty(),
+                   "the details do not read back");
+        FUZZ_CHECK(plan::WineFileBytes(w, again.details) == bytes,
+                   "the block is not written the same");
+    } else {
+        FUZZ_CHECK(details.details.empty(), "ignored details were kept");
+        FUZZ_CHECK(details.status == plan::DetailsStatus::None || !details.warning.empty(),
+                   "ignored details without a warning");
+    }
+    for (const auto rate : {plan::RateUnit::GramsPerLitre, plan::RateUnit::PoundsPer1000Gallons}) {
+        const plan::CellarPlan cellar =
+            plan::BuildCellarPlan(w, details.details, {rate, plan::MassUnit::Automatic});
+        FUZZ_CHECK(cellar.lines.size() >= 3, "the cellar plan is too short");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -145,5 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(sameWine(read, w), "the saved record reads back into other cells");
     FUZZ_CHECK(read.wwEtOH == w.wwEtOH, "the alcohol reads back differently");
     FUZZ_CHECK(wine::BuildWineRec(read).bytes == saved.bytes, "the record is not built the same");
+
+    checkDetails({data, size}, w);
     return 0;
 }

@@ -3,8 +3,10 @@
 #include "cli.h"
 #include "command_support.h"
 #include "options.h"
+#include "plan_output.h"
 
 #include "forecast/calculate.h"
+#include "plan/details_block.h"
 #include "report/wine_report.h"
 #include "text/codepage.h"
 #include "wine/wine_file.h"
@@ -112,26 +114,41 @@ std::string ForecastCsv(const wine::TWineClass& w) {
 
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const std::filesystem::path& environmentFile) {
-    static constexpr OptionSpec specs[] = {{"--display-flags", true}, {"--environment", true}};
-    const std::string help = std::string(kReportHelp) + std::string(kDisplayFlagsHelp);
+    static constexpr OptionSpec specs[] = {{"--display-flags", true},
+                                           {"--environment", true},
+                                           kVolumeOption,
+                                           kRateUnitOption,
+                                           kMassUnitOption};
+    const std::string help =
+        std::string(kReportHelp) + std::string(kDisplayFlagsHelp) + kPlanOptionsHelp;
     WineCommandLine line;
     if (int code =
             parseWineCommand(args, specs, kReportUsage, out, err, help, environmentFile, line);
         code >= 0)
         return code;
+    PlanRequest plan;
+    if (int code = ReadPlanRequest(line.parsed, line.wine, kReportUsage, err, plan); code >= 0)
+        return code;
     wine::TWineClass w;
     if (!ReadWine(line.wine, w, err))
         return kExitFileError;
     PrintLines(out, report::FillLinesPro(w, line.displayFlags));
+    if (plan.wanted)
+        PrintPlan(out, w, plan);
     return kExitOk;
 }
 
 int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                        const std::filesystem::path& environmentFile) {
-    static constexpr OptionSpec specs[] = {
-        {"--display-flags", true}, {"--environment", true}, {"--csv", false}, {"--save", true}};
+    static constexpr OptionSpec specs[] = {{"--display-flags", true},
+                                           {"--environment", true},
+                                           {"--csv", false},
+                                           {"--save", true},
+                                           kVolumeOption,
+                                           kRateUnitOption,
+                                           kMassUnitOption};
     const std::string help = std::string(kForecastHelp) + std::string(kDisplayFlagsHelp) +
-                             std::string(kForecastOptionsHelp);
+                             std::string(kForecastOptionsHelp) + kPlanOptionsHelp;
     WineCommandLine line;
     if (int code =
             parseWineCommand(args, specs, kForecastUsage, out, err, help, environmentFile, line);
@@ -141,21 +158,28 @@ int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, 
     const bool saving = save != line.parsed.options.end();
     if (saving && save->second.empty())
         return UsageError(err, "--save needs a file name", kForecastUsage);
+    PlanRequest plan;
+    if (int code = ReadPlanRequest(line.parsed, line.wine, kForecastUsage, err, plan); code >= 0)
+        return code;
     wine::TWineClass w;
     if (!ReadWine(line.wine, w, err))
         return kExitFileError;
     forecast::Calculate(w);
     if (saving) {
-        if (int error = wine::WriteWineFile(save->second, w); error != 0) {
+        // The wine keeps the details it was read with (a --volume only prints).
+        if (int error = plan::WriteWineFileWithDetails(save->second, w, plan.stored); error != 0) {
             err << "I/O Error type " << error
                 << " occurred while saving the wine file. Your data was not saved!\n";
             return kExitFileError;
         }
     }
-    if (line.parsed.has("--csv"))
-        out << ForecastCsv(w);
-    else
+    if (line.parsed.has("--csv")) {
+        out << (plan.wanted ? ForecastCsvWithPlan(w, plan) : ForecastCsv(w));
+    } else {
         PrintLines(out, report::FillLinesPro(w, line.displayFlags));
+        if (plan.wanted)
+            PrintPlan(out, w, plan);
+    }
     return kExitOk;
 }
 

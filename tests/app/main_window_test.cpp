@@ -91,18 +91,25 @@ private slots:
 
     void menus() {
         TestShell shell;
-        const QList<QAction*> top = shell.form->menuBar()->actions();
+        QList<QAction*> top = shell.form->menuBar()->actions();
         QStringList titles, hints;
         for (QAction* a : top) {
             titles << a->text();
             hints << a->statusTip();
         }
-        QCOMPARE(titles,
-                 (QStringList{"&Wine", "&Treatments", "&Calculations", "&Window", "&Help"}));
+        // The described menus, with the work order's Edit and Tools menus
+        // before Window and its commands in the Wine menu after a separator.
+        QCOMPARE(titles, (QStringList{"&Wine", "&Treatments", "&Calculations", "&Edit", "T&ools",
+                                      "&Window", "&Help"}));
         QCOMPARE(hints, (QStringList{"File related commands", "Treatments to apply", "",
+                                     "Copy the wine", "Settings of the program",
                                      "Window related commands", "Help topics"}));
+        top.removeAt(4);
+        top.removeAt(3);
         QCOMPARE(Entries(top[0]->menu()),
-                 (QStringList{"&New", "&Open", "&Close", "&Save", "Save &As...", "-", "E&xit"}));
+                 (QStringList{"&New", "&Open", "&Close", "&Save", "Save &As...", "-",
+                              "Wine &Details\u2026", "-", "&Print\u2026", "Print Pre&view\u2026",
+                              "&Export PDF\u2026", "-", "E&xit"}));
         QCOMPARE(Entries(top[1]->menu()),
                  (QStringList{"Tartaric Addition", "Malic Addition", "L-Malic Addition", "-",
                               "Malolactic &Fermentation", "Potassium Bitartrate &Precipitation",

@@ -1,4 +1,5 @@
 #include "app/shell/main_window.h"
+#include "app/shell/work_order_commands.h"
 
 #include "app/shell/boxes.h"
 #include "app/shell/command_table.h"
@@ -55,6 +56,7 @@ TMainForm::TMainForm(ShellOptions options, QWidget* parent)
     resize(925, 499 + menuBar()->sizeHint().height());
 
     InstallTreatmentCommands(*this);
+    InstallWorkOrderCommands(*this);
 }
 
 TMainForm::~TMainForm() = default;

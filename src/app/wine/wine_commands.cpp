@@ -4,7 +4,9 @@
 #include "app/dialogs/initial_data_dialog.h"
 #include "app/shell/main_window.h"
 #include "app/shell/shell_rules.h"
+#include "app/wine/plan_view.h"
 #include "app/wine/wine_window.h"
+#include "plan/details_block.h"
 #include "text/codepage.h"
 #include "wine/wine_file.h"
 
@@ -70,7 +72,9 @@ TMDIChild* TMainForm::CreateWineWindow(const QString& text, QAction* command) {
                                Answer::Ok);
             return nullptr;
         }
-        return AddWineWindow(FileNameOf(text), text, read.rec, false);
+        TMDIChild* opened = AddWineWindow(FileNameOf(text), text, read.rec, false);
+        OpenWineDetails(*this, *opened, NativePath(text));
+        return opened;
     }
 
     TInitialDataDlg dialog(prompter(), pauser(), this);
@@ -169,7 +173,8 @@ void TMainForm::SaveWineFile(const QString& LocalFileName, bool& Error, bool Sav
     if (Error)
         return;
 
-    const int code = wine::WriteWineFile(NativePath(LocalFileName), active->WineClass);
+    const int code = plan::WriteWineFileWithDetails(NativePath(LocalFileName), active->WineClass,
+                                                    active->Details);
     if (code != 0) {
         Error = true;
         prompter().message(

@@ -5,7 +5,9 @@
 #include "app/shell/icons.h"
 #include "app/shell/main_window.h"
 #include "app/shell/shell_rules.h"
+#include "app/wine/plan_view.h"
 #include "forecast/calculate.h"
+#include "plan/details_block.h"
 #include "report/wine_report.h"
 #include "text/codepage.h"
 #include "wine/wine_file.h"
@@ -96,7 +98,8 @@ TMDIChild::TMDIChild(CommandHost& host, QWidget* parent)
     pal.setColor(QPalette::Text, Qt::black);
     Memo->setPalette(pal);
     Memo->installEventFilter(new CommandKeys(Memo));
-    setWidget(Memo);
+    PlanView = MakePlanView(*this, Memo);
+    PlanView->installEventFilter(new CommandKeys(PlanView));
     resize(710, 236);
 }
 
@@ -116,6 +119,11 @@ void TMDIChild::FillLinesPro(bool Edited) {
     Memo->setUpdatesEnabled(true);
     Memo->document()->setModified(Edited);
     Memo->setReadOnly(true);
+    FillPlan();
+}
+
+void TMDIChild::FillPlan() {
+    ShowPlan(*PlanView, WineClass, Details);
 }
 
 void TMDIChild::Calculate() {
@@ -187,7 +195,8 @@ void TMDIChild::SaveWineFileCW(const QString& LocalFileName, bool& Error, bool S
     }
     if (Error)
         return;
-    const int code = wine::WriteWineFile(QFile::encodeName(LocalFileName).toStdString(), WineClass);
+    const int code = plan::WriteWineFileWithDetails(QFile::encodeName(LocalFileName).toStdString(),
+                                                    WineClass, Details);
     if (code != 0) {
         prompter.message(MessageKind::Error,
                          QStringLiteral("I/O Error type ") + Number(code) +

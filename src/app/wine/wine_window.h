@@ -2,6 +2,7 @@
 // A wine window: a child window of the main frame that owns one wine for its
 // whole life, remembers the file it belongs to and shows the wine's report.
 
+#include "plan/wine_details.h"
 #include "wine/wine_class.h"
 #include "wine/wine_file.h"
 
@@ -30,6 +31,12 @@ public:
     QString FileName;
     // The read-only report view filling the window.
     QPlainTextEdit* Memo = nullptr;
+    // The wine's details (volume, lot or vessel, analysis date, notes), saved
+    // after the record, and the cellar plan shown under the report.
+    plan::WineDetails Details;
+    QPlainTextEdit* PlanView = nullptr;
+    // Redraws the cellar plan from the wine, its details and the user's units.
+    void FillPlan();
 
     // Redraws the report from WineClass with the DisplayFlags of the
     // environment record; Edited becomes the view's modified mark.

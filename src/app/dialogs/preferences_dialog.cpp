@@ -1,0 +1,81 @@
+#include "app/dialogs/preferences_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace orva::app {
+
+namespace {
+
+QComboBox* Combo(QWidget* parent, const char* name,
+                 std::initializer_list<std::pair<const char*, std::string_view>> items,
+                 std::string_view current) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    for (const auto& [caption, code] : items)
+        box->addItem(QString::fromUtf8(caption),
+                     QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
+    box->setCurrentIndex(
+        box->findData(QString::fromLatin1(current.data(), static_cast<qsizetype>(current.size()))));
+    return box;
+}
+
+std::string Code(const QComboBox* box) {
+    return box->currentData().toString().toStdString();
+}
+
+} // namespace
+
+TPreferencesDlg::TPreferencesDlg(const plan::PlanUnits& units, QWidget* parent) : QDialog(parent) {
+    using plan::MassUnit;
+    using plan::RateUnit;
+    using plan::VolumeUnit;
+    setObjectName(QStringLiteral("PreferencesDlg"));
+    setWindowTitle(QStringLiteral("Preferences"));
+    Tabs = new QTabWidget(this);
+    auto* unitsTab = new QWidget(Tabs);
+    unitsTab->setObjectName(QStringLiteral("UnitsTab"));
+    RateUnitBox = Combo(unitsTab, "RateUnit",
+                        {{"g/L", plan::RateUnitCode(RateUnit::GramsPerLitre)},
+                         {"g/hL", plan::RateUnitCode(RateUnit::GramsPerHectolitre)},
+                         {"lb/1000 gal", plan::RateUnitCode(RateUnit::PoundsPer1000Gallons)}},
+                        plan::RateUnitCode(units.rate));
+    MassUnitBox =
+        Combo(unitsTab, "MassUnit",
+              {{"automatic (g below 1 kg, kg from there)", plan::MassUnitCode(MassUnit::Automatic)},
+               {"g", plan::MassUnitCode(MassUnit::Gram)},
+               {"kg", plan::MassUnitCode(MassUnit::Kilogram)},
+               {"lb", plan::MassUnitCode(MassUnit::Pound)}},
+              plan::MassUnitCode(units.mass));
+    VolumeUnitBox = Combo(unitsTab, "VolumeUnit",
+                          {{"litres (L)", plan::VolumeUnitCode(VolumeUnit::Litre)},
+                           {"hectolitres (hL)", plan::VolumeUnitCode(VolumeUnit::Hectolitre)},
+                           {"US gallons", plan::VolumeUnitCode(VolumeUnit::USGallon)},
+                           {"imperial gallons", plan::VolumeUnitCode(VolumeUnit::ImperialGallon)}},
+                          plan::VolumeUnitCode(units.volume));
+    auto* form = new QFormLayout(unitsTab);
+    form->addRow(QStringLiteral("&Rates in:"), RateUnitBox);
+    form->addRow(QStringLiteral("&Masses in:"), MassUnitBox);
+    form->addRow(QStringLiteral("&Default volume unit:"), VolumeUnitBox);
+    Tabs->addTab(unitsTab, QStringLiteral("Units"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Tabs);
+    layout->addWidget(buttons);
+}
+
+plan::PlanUnits TPreferencesDlg::units() const {
+    plan::PlanUnits u;
+    u.rate = plan::RateUnitFromCode(Code(RateUnitBox)).value_or(u.rate);
+    u.mass = plan::MassUnitFromCode(Code(MassUnitBox)).value_or(u.mass);
+    u.volume = plan::VolumeUnitFromCode(Code(VolumeUnitBox)).value_or(u.volume);
+    return u;
+}
+
+} // namespace orva::app

@@ -1,0 +1,193 @@
+#include "app/print/work_order.h"
+
+#include "plan/cellar_plan.h"
+#include "report/wine_report.h"
+#include "text/codepage.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMimeData>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+namespace orva::app {
+
+namespace {
+
+QString Utf8(const std::string& s) {
+    return QString::fromStdString(s);
+}
+QString Cell(std::string_view cell) {
+    return QString::fromStdString(wine::Cp1252ToUtf8(cell)).trimmed();
+}
+
+const QString kProduct = QStringLiteral("ORVA Professional");
+const QStringList kHeadings = {
+    QStringLiteral("n"),         QStringLiteral("treatment"),    QStringLiteral("added g/L"),
+    QStringLiteral("target"),    QStringLiteral("target value"), QStringLiteral("pH"),
+    QStringLiteral("TA"),        QStringLiteral("malic"),        QStringLiteral("tartaric"),
+    QStringLiteral("K+"),        QStringLiteral("BC"),           QStringLiteral("total"),
+    QStringLiteral("total unit")};
+
+QString Escaped(const QString& s) {
+    return s.toHtmlEscaped();
+}
+
+} // namespace
+
+QStringList PlanLines(const wine::TWineClass& wine, const plan::WineDetails& details,
+                      const plan::PlanUnits& units) {
+    QStringList lines;
+    for (const std::string& line : plan::BuildCellarPlan(wine, details, units).lines)
+        lines << Utf8(line);
+    return lines;
+}
+
+WorkOrder MakeWorkOrder(const wine::TWineClass& wine, const plan::WineDetails& details,
+                        const plan::PlanUnits& units, std::uint16_t displayFlags, QDate today) {
+    WorkOrder order;
+    order.wineName = Cell(wine.WineName.view());
+    order.label = Utf8(details.label);
+    if (const auto amount = plan::VolumeAmount(details))
+        order.volume = Utf8(plan::FormatVolume(*amount, details.volumeUnit));
+    order.analysisDate = Utf8(details.analysisDate);
+    order.printDate = today.toString(Qt::ISODate);
+    order.notes = Utf8(details.notes);
+    for (const std::string& line : report::FillLinesPro(wine, displayFlags))
+        order.report << Utf8(wine::Cp1252ToUtf8(line));
+    const plan::CellarPlan cellar = plan::BuildCellarPlan(wine, details, units);
+    for (const std::string& line : cellar.lines)
+        order.plan << Utf8(line);
+    const int count = wine::TreatmentCount(wine);
+    for (int n = 0; n <= count; ++n) {
+        const plan::PlanRow* row = plan::FindPlanRow(cellar, n);
+        QString total, unit;
+        if (row != nullptr && row->grams) {
+            total = Utf8(row->total).remove(QLatin1Char(' '));
+            unit = Utf8(row->totalUnit);
+        }
+        order.rows << QStringList{QString::number(n),
+                                  Cell(wine.TreatmentName[n].view()),
+                                  Cell(wine.AddQuant[n].view()),
+                                  Cell(wine.TargetNames[n].view()),
+                                  Cell(wine.TargetValues[n].view()),
+                                  Cell(wine.pH[n].view()),
+                                  Cell(wine.TA[n].view()),
+                                  Cell(wine.MA[n].view()),
+                                  Cell(wine.Tartaric[n].view()),
+                                  Cell(wine.K[n].view()),
+                                  Cell(wine.BC[n].view()),
+                                  total,
+                                  unit};
+        if (n >= 1)
+            order.treatments << QString::number(n) + QLatin1Char(' ') +
+                                    Cell(wine.TreatmentName[n].view());
+    }
+    return order;
+}
+
+QString WorkOrderHtml(const WorkOrder& order) {
+    const QString mono = QStringLiteral("font-family:'DejaVu Sans Mono','Liberation Mono','Courier "
+                                        "New',monospace;font-size:8.5pt;");
+    QString html = QStringLiteral("<html><body style=\"font-family:'DejaVu Sans',sans-serif;"
+                                  "font-size:10pt;\">");
+    html += QStringLiteral("<p style=\"font-size:9pt;\">%1 &mdash; Cellar work order</p>")
+                .arg(Escaped(kProduct));
+    html += QStringLiteral("<h2>%1</h2>").arg(Escaped(order.wineName));
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
+    const auto field = [&](const QString& caption, const QString& value) {
+        html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                    .arg(caption, value.isEmpty() ? QStringLiteral("&mdash;") : Escaped(value));
+    };
+    field(QStringLiteral("Lot or vessel:"), order.label);
+    field(QStringLiteral("Volume:"), order.volume);
+    field(QStringLiteral("Analysis date:"), order.analysisDate);
+    field(QStringLiteral("Print date:"), order.printDate);
+    html += QStringLiteral("</table>");
+    html += QStringLiteral("<pre style=\"%1\">%2</pre>")
+                .arg(mono, Escaped(order.report.join(QLatin1Char('\n'))));
+    html += QStringLiteral("<pre style=\"%1\">%2</pre>")
+                .arg(mono, Escaped(order.plan.join(QLatin1Char('\n'))));
+    if (!order.notes.isEmpty())
+        html += QStringLiteral("<p><b>Notes</b></p><p style=\"white-space:pre-wrap;\">%1</p>")
+                    .arg(Escaped(order.notes));
+    if (!order.treatments.isEmpty()) {
+        html += QStringLiteral("<p><b>Done in the cellar</b></p>"
+                               "<table border=\"1\" cellspacing=\"0\" cellpadding=\"9\" "
+                               "width=\"100%\"><tr><th>Treatment</th><th>Done by</th>"
+                               "<th>Date</th><th>Measured pH</th><th>Measured TA</th></tr>");
+        for (const QString& t : order.treatments)
+            html += QStringLiteral("<tr><td width=\"28%\">%1</td><td width=\"24%\">&nbsp;</td>"
+                                   "<td width=\"16%\">&nbsp;</td><td width=\"16%\">&nbsp;</td>"
+                                   "<td width=\"16%\">&nbsp;</td></tr>")
+                        .arg(Escaped(t));
+        html += QStringLiteral("</table>");
+    }
+    html += QStringLiteral("</body></html>");
+    return html;
+}
+
+void PrintWorkOrder(const WorkOrder& order, QPagedPaintDevice& device) {
+    // Laid out on the device itself, so that point sizes and the page width
+    // are those of the paper, and paginated to the printable area.
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(&device);
+    doc.setDocumentMargin(0);
+    doc.setHtml(WorkOrderHtml(order));
+    const int dpi = device.logicalDpiX();
+    doc.setPageSize(device.pageLayout().paintRectPixels(dpi).size());
+    doc.print(&device);
+}
+
+QPageSize LocalePageSize() {
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+               ? QPageSize(QPageSize::Letter)
+               : QPageSize(QPageSize::A4);
+}
+
+bool ExportWorkOrderPdf(const WorkOrder& order, const QString& path) {
+    {
+        QPdfWriter writer(path);
+        writer.setPageSize(LocalePageSize());
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setResolution(300);
+        writer.setTitle(QStringLiteral("Cellar work order: ") + order.wineName);
+        writer.setCreator(kProduct);
+        PrintWorkOrder(order, writer);
+    } // the file is complete once the writer is gone
+    return QFileInfo(path).size() > 0;
+}
+
+QString WorkOrderTabSeparated(const WorkOrder& order) {
+    QString tsv = kHeadings.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const QStringList& row : order.rows)
+        tsv += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    return tsv;
+}
+
+QMimeData* WorkOrderMimeData(const WorkOrder& order) {
+    auto* data = new QMimeData;
+    data->setText(order.report.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                  order.plan.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+                  WorkOrderTabSeparated(order));
+    QString html = QStringLiteral("<html><body><pre>") +
+                   Escaped(order.report.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                           order.plan.join(QLatin1Char('\n'))) +
+                   QStringLiteral("</pre><table><tr>");
+    for (const QString& h : kHeadings)
+        html += QStringLiteral("<th>") + Escaped(h) + QStringLiteral("</th>");
+    html += QStringLiteral("</tr>");
+    for (const QStringList& row : order.rows) {
+        html += QStringLiteral("<tr>");
+        for (const QString& cell : row)
+            html += QStringLiteral("<td>") + Escaped(cell) + QStringLiteral("</td>");
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table></body></html>");
+    data->setHtml(html);
+    return data;
+}
+
+} // namespace orva::app

@@ -1,0 +1,214 @@
+#include "app/shell/work_order_commands.h"
+
+#include "app/dialogs/preferences_dialog.h"
+#include "app/dialogs/wine_details_dialog.h"
+#include "app/print/work_order.h"
+#include "app/shell/main_window.h"
+#include "app/shell/plan_settings.h"
+#include "app/wine/wine_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace orva::app {
+
+namespace {
+
+QIcon PrintIcon() {
+    QPixmap pixmap(22, 22);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6.5, 2.5, 9, 7)); // paper going in
+    p.setBrush(QColor(0x70, 0x78, 0x88));
+    p.drawRoundedRect(QRectF(2.5, 8.5, 17, 8), 1.5, 1.5); // the printer
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6.5, 13.5, 9, 6)); // the page coming out
+    p.drawLine(QPointF(8, 16), QPointF(14, 16));
+    return QIcon(pixmap);
+}
+
+QAction* MakeAction(TMainForm& form, const char* name, const QString& caption,
+                    const QString& shortcut, const QString& hint, void (*handler)(TMainForm&)) {
+    auto* a = new QAction(caption, &form);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty())
+        a->setShortcut(QKeySequence(shortcut));
+    a->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
+    a->setStatusTip(hint.section(QLatin1Char('|'), 1, 1));
+    QObject::connect(a, &QAction::triggered, &form, [&form, handler]() { handler(form); });
+    return a;
+}
+
+} // namespace
+
+WorkOrder WorkOrderOf(TMainForm& form, const TMDIChild& window) {
+    return MakeWorkOrder(window.WineClass, window.Details, LoadPlanUnits(),
+                         form.environment().DisplayFlags(), QDate::currentDate());
+}
+
+bool SetWineDetails(TMDIChild& window, const plan::WineDetails& details) {
+    if (details == window.Details)
+        return false;
+    window.Details = details;
+    window.WineClass.Modified = true;
+    window.FillPlan();
+    return true;
+}
+
+void WineDetailsExecute(TMainForm& form) {
+    TMDIChild* w = form.activeWineWindow();
+    if (w == nullptr)
+        return;
+    TWineDetailsDlg dialog(form.prompter(), w->Details, LoadPlanUnits().volume,
+                           form.dialogParent());
+    if (dialog.exec() == QDialog::Accepted)
+        SetWineDetails(*w, dialog.details());
+}
+
+void PreferencesExecute(TMainForm& form) {
+    TPreferencesDlg dialog(LoadPlanUnits(), form.dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    SavePlanUnits(dialog.units());
+    for (TMDIChild* w : form.wineWindows())
+        w->FillPlan();
+}
+
+void PrintExecute(TMainForm& form) {
+    TMDIChild* w = form.activeWineWindow();
+    if (w == nullptr)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, form.dialogParent());
+    dialog.setWindowTitle(QStringLiteral("Print Work Order"));
+    if (dialog.exec() == QDialog::Accepted)
+        PrintWorkOrder(WorkOrderOf(form, *w), printer);
+}
+
+void PrintPreviewExecute(TMainForm& form) {
+    TMDIChild* w = form.activeWineWindow();
+    if (w == nullptr)
+        return;
+    const WorkOrder order = WorkOrderOf(form, *w);
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, form.dialogParent());
+    preview.setWindowTitle(QStringLiteral("Print Preview"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&order](QPrinter* p) { PrintWorkOrder(order, *p); });
+    preview.exec();
+}
+
+void ExportPdfExecute(TMainForm& form) {
+    TMDIChild* w = form.activeWineWindow();
+    if (w == nullptr)
+        return;
+    const auto chosen = form.prompter().saveFileName(
+        QStringLiteral("Export PDF"), QStringLiteral("PDF files (*.pdf)"), form.saveFolder());
+    if (!chosen)
+        return;
+    QString path = *chosen;
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    if (!ExportWorkOrderPdf(WorkOrderOf(form, *w), path)) {
+        form.prompter().message(MessageKind::Warning,
+                                QStringLiteral("The PDF could not be written to ") + path,
+                                Buttons::Ok, Answer::Ok);
+        return;
+    }
+    form.statusBar()->showMessage(QStringLiteral("PDF saved: ") + path, 4000);
+}
+
+void CopyExecute(TMainForm& form) {
+    TMDIChild* w = form.activeWineWindow();
+    if (w == nullptr)
+        return;
+    QApplication::clipboard()->setMimeData(WorkOrderMimeData(WorkOrderOf(form, *w)));
+}
+
+void InstallWorkOrderCommands(TMainForm& form) {
+    QAction* details =
+        MakeAction(form, "WineDetails", QStringLiteral("Wine &Details\u2026"), {},
+                   QStringLiteral("Wine Details|Batch volume, lot or vessel, analysis date and "
+                                  "notes of the wine"),
+                   WineDetailsExecute);
+    QAction* print = MakeAction(
+        form, "PrintWorkOrder", QStringLiteral("&Print\u2026"), QStringLiteral("Ctrl+Shift+P"),
+        QStringLiteral("Print|Print the cellar work order of the wine"), PrintExecute);
+    print->setIcon(PrintIcon());
+    QAction* preview =
+        MakeAction(form, "PrintPreview", QStringLiteral("Print Pre&view\u2026"), {},
+                   QStringLiteral("Print Preview|Show the cellar work order as it will be printed"),
+                   PrintPreviewExecute);
+    QAction* pdf = MakeAction(form, "ExportPdf", QStringLiteral("&Export PDF\u2026"), {},
+                              QStringLiteral("Export PDF|Save the cellar work order as a PDF file"),
+                              ExportPdfExecute);
+    QAction* copy = MakeAction(
+        form, "CopyWorkOrder", QStringLiteral("&Copy"), QStringLiteral("Ctrl+Shift+C"),
+        QStringLiteral("Copy|Copy the report and the cellar plan to the clipboard"), CopyExecute);
+    QAction* preferences =
+        MakeAction(form, "Preferences", QStringLiteral("&Preferences\u2026"), {},
+                   QStringLiteral("Preferences|Units of the cellar plan"), PreferencesExecute);
+
+    // Wine menu: the new commands go between Save As and the separator above Exit.
+    if (auto* wineMenu = form.findChild<QMenu*>(QStringLiteral("WineMenu"))) {
+        const QList<QAction*> entries = wineMenu->actions();
+        QAction* before = entries.size() >= 2 ? entries[entries.size() - 2] : nullptr;
+        wineMenu->insertSeparator(before);
+        wineMenu->insertAction(before, details);
+        wineMenu->insertSeparator(before);
+        wineMenu->insertActions(before, {print, preview, pdf});
+    }
+    QAction* windowMenu = nullptr;
+    if (auto* menu = form.findChild<QMenu*>(QStringLiteral("WindowMenu")))
+        windowMenu = menu->menuAction();
+    auto* edit = new QMenu(QStringLiteral("&Edit"), form.menuBar());
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    edit->menuAction()->setStatusTip(QStringLiteral("Copy the wine"));
+    edit->addAction(copy);
+    form.menuBar()->insertMenu(windowMenu, edit);
+    auto* tools = new QMenu(QStringLiteral("T&ools"), form.menuBar());
+    tools->setObjectName(QStringLiteral("ToolsMenu"));
+    tools->menuAction()->setStatusTip(QStringLiteral("Settings of the program"));
+    tools->addAction(preferences);
+    form.menuBar()->insertMenu(windowMenu, tools);
+
+    auto* bar = new QToolBar(QStringLiteral("Work Order"), &form);
+    bar->setObjectName(QStringLiteral("WorkOrderBar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(22, 22));
+    bar->addAction(print);
+    form.addToolBar(bar);
+
+    // The commands on a wine work only while a wine window is open. (The
+    // frame's own list of wine windows is not asked: this also runs while the
+    // frame is being taken down.)
+    QList<QPointer<QAction>> wineCommands{details, print, preview, pdf, copy};
+    const auto update = [area = QPointer<QMdiArea>(form.mdiArea()), wineCommands]() {
+        const bool any = area && !area->subWindowList().isEmpty();
+        for (const QPointer<QAction>& a : wineCommands)
+            if (a)
+                a->setEnabled(any);
+    };
+    QObject::connect(form.mdiArea(), &QMdiArea::subWindowActivated, &form, update);
+    if (auto* wineMenu = form.findChild<QMenu*>(QStringLiteral("WineMenu")))
+        QObject::connect(wineMenu, &QMenu::aboutToShow, &form, update);
+    QObject::connect(edit, &QMenu::aboutToShow, &form, update);
+    update();
+}
+
+} // namespace orva::app
