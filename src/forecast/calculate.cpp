@@ -9,9 +9,22 @@ SolverTrace& LastSolverTrace() {
     return trace;
 }
 
-void Calculate(TWineClass& wine) {
+namespace {
+
+RowStatus StatusOf(const SolverTrace& trace) {
+    if (!trace.unchanged)
+        return RowStatus::kForecast;
+    return trace.bounded || trace.searchNotRun ? RowStatus::kBoundReached : RowStatus::kNoNumber;
+}
+
+} // namespace
+
+void Calculate(TWineClass& wine, RowStatuses* statuses) {
+    if (statuses != nullptr)
+        statuses->fill(RowStatus::kNotRecalculated);
     for (int n = 1; n < wine::kTreatmentNumbers && wine.TreatmentType[n] != wine::kFree; ++n) {
         SolverTrace trace;
+        bool solved = true;
         switch (wine.TreatmentType[n]) {
         case wine::kTartaricAddition:
             CalcTartaricAddition(wine, n, &trace);
@@ -41,8 +54,12 @@ void Calculate(TWineClass& wine) {
             CalcPotassiumCarbonate(wine, n, true, &trace);
             break;
         default:
-            break; // the initial-data code and codes above 10 are carried along
+            solved = false; // the initial-data code and codes above 10 are carried along
+            break;
         }
+        if (statuses != nullptr)
+            (*statuses)[static_cast<std::size_t>(n)] =
+                solved ? StatusOf(trace) : RowStatus::kSkipped;
     }
 }
 
