@@ -4,6 +4,7 @@
 #include "command_support.h"
 #include "options.h"
 
+#include "findings_commands.h"
 #include "forecast/calculate.h"
 #include "report/wine_report.h"
 #include "wine/codepage.h"
@@ -17,9 +18,11 @@
 namespace orva::cli {
 
 const char* const kReportUsage =
-    "orva-cli report WINE.orv [--display-flags N] [--environment FILE]";
+    "orva-cli report WINE.orv [--display-flags N] [--environment FILE] [--profile NAME] "
+    "[--strict]";
 const char* const kForecastUsage = "orva-cli forecast WINE.orv [--display-flags N] [--csv] "
-                                   "[--save OUT.orv] [--environment FILE]";
+                                   "[--save OUT.orv] [--environment FILE] [--profile NAME] "
+                                   "[--strict]";
 
 namespace {
 
@@ -44,6 +47,11 @@ constexpr std::string_view kForecastOptionsHelp =
     "                      and one line per treatment number 0 to 10, every cell\n"
     "                      as it is.\n"
     "  --save OUT.orv      also write the forecast wine to OUT.orv.\n";
+
+constexpr std::string_view kFindingsHelp =
+    "  --profile NAME      legal limits of the findings printed to stderr after\n"
+    "                      the report: eu-wine, eu-must or none (the default).\n"
+    "  --strict            exit with 5 when a finding is an error.\n";
 
 struct WineCommandLine {
     std::filesystem::path wine;
@@ -112,26 +120,40 @@ std::string ForecastCsv(const wine::TWineClass& w) {
 
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const std::filesystem::path& environmentFile) {
-    static constexpr OptionSpec specs[] = {{"--display-flags", true}, {"--environment", true}};
-    const std::string help = std::string(kReportHelp) + std::string(kDisplayFlagsHelp);
+    static constexpr OptionSpec specs[] = {{"--display-flags", true},
+                                           {"--environment", true},
+                                           {"--profile", true},
+                                           {"--strict", false}};
+    const std::string help =
+        std::string(kReportHelp) + std::string(kDisplayFlagsHelp) + std::string(kFindingsHelp);
     WineCommandLine line;
     if (int code =
             parseWineCommand(args, specs, kReportUsage, out, err, help, environmentFile, line);
         code >= 0)
         return code;
     wine::TWineClass w;
+    const auto profile = ProfileOption(line.parsed);
+    if (!profile)
+        return UsageError(err, "--profile takes eu-wine, eu-must or none", kReportUsage);
     if (!ReadWine(line.wine, w, err))
         return kExitFileError;
     PrintLines(out, report::FillLinesPro(w, line.displayFlags));
-    return kExitOk;
+    // The stored cells, with the statuses of their recalculation.
+    wine::TWineClass again = w;
+    forecast::RowStatuses statuses{};
+    forecast::Calculate(again, &statuses);
+    const auto found = FileFindings(line.wine, w, statuses, *profile);
+    PrintFindings(err, found);
+    return StrictExitCode(kExitOk, line.parsed.has("--strict"), found);
 }
 
 int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                        const std::filesystem::path& environmentFile) {
-    static constexpr OptionSpec specs[] = {
-        {"--display-flags", true}, {"--environment", true}, {"--csv", false}, {"--save", true}};
+    static constexpr OptionSpec specs[] = {{"--display-flags", true}, {"--environment", true},
+                                           {"--csv", false},          {"--save", true},
+                                           {"--profile", true},       {"--strict", false}};
     const std::string help = std::string(kForecastHelp) + std::string(kDisplayFlagsHelp) +
-                             std::string(kForecastOptionsHelp);
+                             std::string(kForecastOptionsHelp) + std::string(kFindingsHelp);
     WineCommandLine line;
     if (int code =
             parseWineCommand(args, specs, kForecastUsage, out, err, help, environmentFile, line);
@@ -141,10 +163,14 @@ int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, 
     const bool saving = save != line.parsed.options.end();
     if (saving && save->second.empty())
         return UsageError(err, "--save needs a file name", kForecastUsage);
+    const auto profile = ProfileOption(line.parsed);
+    if (!profile)
+        return UsageError(err, "--profile takes eu-wine, eu-must or none", kForecastUsage);
     wine::TWineClass w;
     if (!ReadWine(line.wine, w, err))
         return kExitFileError;
-    forecast::Calculate(w);
+    forecast::RowStatuses statuses{};
+    forecast::Calculate(w, &statuses);
     if (saving) {
         if (int error = wine::WriteWineFile(save->second, w); error != 0) {
             err << "I/O Error type " << error
@@ -156,7 +182,9 @@ int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, 
         out << ForecastCsv(w);
     else
         PrintLines(out, report::FillLinesPro(w, line.displayFlags));
-    return kExitOk;
+    const auto found = FileFindings(line.wine, w, statuses, *profile);
+    PrintFindings(err, found);
+    return StrictExitCode(kExitOk, line.parsed.has("--strict"), found);
 }
 
 } // namespace orva::cli
