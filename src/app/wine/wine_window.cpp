@@ -2,11 +2,12 @@
 
 #include "app/shell/command_host.h"
 #include "app/shell/command_table.h"
-#include "forecast/calculate.h"
 #include "app/shell/icons.h"
 #include "app/shell/main_window.h"
-#include "report/wine_report.h"
 #include "app/shell/shell_rules.h"
+#include "app/wine/findings_strip.h"
+#include "forecast/calculate.h"
+#include "report/wine_report.h"
 #include "wine/codepage.h"
 #include "wine/wine_file.h"
 
@@ -15,6 +16,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 namespace orva::app {
 
@@ -96,7 +98,14 @@ TMDIChild::TMDIChild(CommandHost& host, QWidget* parent)
     pal.setColor(QPalette::Text, Qt::black);
     Memo->setPalette(pal);
     Memo->installEventFilter(new CommandKeys(Memo));
-    setWidget(Memo);
+    auto* pane = new QWidget(this);
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Memo, 1);
+    Findings = new FindingsStrip(pane);
+    layout->addWidget(Findings);
+    setWidget(pane);
     resize(710, 236);
 }
 
@@ -116,6 +125,16 @@ void TMDIChild::FillLinesPro(bool Edited) {
     Memo->setUpdatesEnabled(true);
     Memo->document()->setModified(Edited);
     Memo->setReadOnly(true);
+    RefreshFindings();
+}
+
+void TMDIChild::RefreshFindings() {
+    std::vector<findings::Finding> found;
+    if (recordFinding_)
+        found.push_back(*recordFinding_);
+    for (auto& f : findings::ReviewWine(WineClass, ProfileFromSettings()))
+        found.push_back(std::move(f));
+    Findings->Show(found, Memo);
 }
 
 void TMDIChild::Calculate() {
@@ -124,6 +143,7 @@ void TMDIChild::Calculate() {
 
 void TMDIChild::FillData(const wine::TWineRec& rec) {
     wine::FillData(WineClass, rec);
+    recordFinding_ = findings::CheckWineRecord(rec);
 }
 
 void TMDIChild::SetUp(int windowsBefore) {
