@@ -3,6 +3,7 @@
 #include "calculator_commands.h"
 #include "cli.h"
 #include "command_support.h"
+#include "findings_commands.h"
 
 #include <ostream>
 
@@ -19,7 +20,8 @@ constexpr const char* kCalculatorUsage[] = {
 void printUsage(std::ostream& s) {
     s << "usage: " << kReportUsage << '\n'
       << "       " << kForecastUsage << '\n'
-      << "       " << kEnvironmentUsage << '\n';
+      << "       " << kEnvironmentUsage << '\n'
+      << "       " << kCheckUsage << '\n';
     for (const char* line : kCalculatorUsage)
         s << "       " << line << '\n';
 }
@@ -29,7 +31,9 @@ int showOverview(std::ostream& out) {
     printUsage(out);
     out << "\nMaintenance: " << kExampleUsage << "   (the sample wines)\n"
         << "\n\"orva-cli COMMAND --help\" tells more about a command.\n"
-        << "Exit codes: 0 done, 1 a file could not be read or written, 2 a bad command line.\n";
+        << "Exit codes: 0 done, 1 a file could not be read or written, 2 a bad command line;\n"
+        << "check: 4 warnings and no error, 5 an error; report and forecast with --strict:\n"
+        << "5 an error.\n";
     return kExitOk;
 }
 
@@ -53,6 +57,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return RunReportCommand(args, out, err, environmentFile);
     if (command == "forecast")
         return RunForecastCommand(args, out, err, environmentFile);
+    if (command == "check")
+        return RunCheckCommand(args, out, err);
     if (command == "environment")
         return RunEnvironmentCommand(args, out, err, environmentFile);
     if (command == "example")

@@ -5,6 +5,7 @@
 #include "options.h"
 #include "plan_output.h"
 
+#include "findings_commands.h"
 #include "forecast/calculate.h"
 #include "plan/details_block.h"
 #include "report/wine_report.h"
@@ -19,9 +20,11 @@
 namespace orva::cli {
 
 const char* const kReportUsage =
-    "orva-cli report WINE.orv [--display-flags N] [--environment FILE]";
+    "orva-cli report WINE.orv [--display-flags N] [--environment FILE] [--profile NAME] "
+    "[--strict]";
 const char* const kForecastUsage = "orva-cli forecast WINE.orv [--display-flags N] [--csv] "
-                                   "[--save OUT.orv] [--environment FILE]";
+                                   "[--save OUT.orv] [--environment FILE] [--profile NAME] "
+                                   "[--strict]";
 
 namespace {
 
@@ -46,6 +49,11 @@ constexpr std::string_view kForecastOptionsHelp =
     "                      and one line per treatment number 0 to 10, every cell\n"
     "                      as it is.\n"
     "  --save OUT.orv      also write the forecast wine to OUT.orv.\n";
+
+constexpr std::string_view kFindingsHelp =
+    "  --profile NAME      legal limits of the findings printed to stderr after\n"
+    "                      the report: eu-wine, eu-must or none (the default).\n"
+    "  --strict            exit with 5 when a finding is an error.\n";
 
 struct WineCommandLine {
     std::filesystem::path wine;
@@ -118,9 +126,11 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
                                            {"--environment", true},
                                            kVolumeOption,
                                            kRateUnitOption,
-                                           kMassUnitOption};
-    const std::string help =
-        std::string(kReportHelp) + std::string(kDisplayFlagsHelp) + kPlanOptionsHelp;
+                                           kMassUnitOption,
+                                           {"--profile", true},
+                                           {"--strict", false}};
+    const std::string help = std::string(kReportHelp) + std::string(kDisplayFlagsHelp) +
+                             kPlanOptionsHelp + std::string(kFindingsHelp);
     WineCommandLine line;
     if (int code =
             parseWineCommand(args, specs, kReportUsage, out, err, help, environmentFile, line);
@@ -130,12 +140,21 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (int code = ReadPlanRequest(line.parsed, line.wine, kReportUsage, err, plan); code >= 0)
         return code;
     wine::TWineClass w;
+    const auto profile = ProfileOption(line.parsed);
+    if (!profile)
+        return UsageError(err, "--profile takes eu-wine, eu-must or none", kReportUsage);
     if (!ReadWine(line.wine, w, err))
         return kExitFileError;
     PrintLines(out, report::FillLinesPro(w, line.displayFlags));
     if (plan.wanted)
         PrintPlan(out, w, plan);
-    return kExitOk;
+    // The stored cells, with the statuses of their recalculation.
+    wine::TWineClass again = w;
+    forecast::RowStatuses statuses{};
+    forecast::Calculate(again, &statuses);
+    const auto found = FileFindings(line.wine, w, statuses, *profile);
+    PrintFindings(err, found);
+    return StrictExitCode(kExitOk, line.parsed.has("--strict"), found);
 }
 
 int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -146,9 +165,12 @@ int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, 
                                            {"--save", true},
                                            kVolumeOption,
                                            kRateUnitOption,
-                                           kMassUnitOption};
+                                           kMassUnitOption,
+                                           {"--profile", true},
+                                           {"--strict", false}};
     const std::string help = std::string(kForecastHelp) + std::string(kDisplayFlagsHelp) +
-                             std::string(kForecastOptionsHelp) + kPlanOptionsHelp;
+                             std::string(kForecastOptionsHelp) + kPlanOptionsHelp +
+                             std::string(kFindingsHelp);
     WineCommandLine line;
     if (int code =
             parseWineCommand(args, specs, kForecastUsage, out, err, help, environmentFile, line);
@@ -161,10 +183,14 @@ int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, 
     PlanRequest plan;
     if (int code = ReadPlanRequest(line.parsed, line.wine, kForecastUsage, err, plan); code >= 0)
         return code;
+    const auto profile = ProfileOption(line.parsed);
+    if (!profile)
+        return UsageError(err, "--profile takes eu-wine, eu-must or none", kForecastUsage);
     wine::TWineClass w;
     if (!ReadWine(line.wine, w, err))
         return kExitFileError;
-    forecast::Calculate(w);
+    forecast::RowStatuses statuses{};
+    forecast::Calculate(w, &statuses);
     if (saving) {
         // The wine keeps the details it was read with (a --volume only prints).
         if (int error = plan::WriteWineFileWithDetails(save->second, w, plan.stored); error != 0) {
@@ -180,7 +206,9 @@ int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, 
         if (plan.wanted)
             PrintPlan(out, w, plan);
     }
-    return kExitOk;
+    const auto found = FileFindings(line.wine, w, statuses, *profile);
+    PrintFindings(err, found);
+    return StrictExitCode(kExitOk, line.parsed.has("--strict"), found);
 }
 
 } // namespace orva::cli

@@ -18,15 +18,16 @@ constexpr unsigned kComputed =
     detail::kPH | detail::kTA | detail::kK | detail::kBC | detail::kTartaric;
 } // namespace
 
-void CalcKHTaPrecipitation(TWineClass& wine, int n) {
-    SolverTrace& trace = LastSolverTrace();
+void CalcKHTaPrecipitation(TWineClass& wine, int n, SolverTrace* out) {
+    detail::TraceScope scope(out);
+    SolverTrace& trace = scope.trace;
     double pK1 = kTartaricPK1, pK2 = kTartaricPK2;
     CorrectPKForAlcohol(pK1, pK2, wine.wwEtOH);
     double g1 = 1, g2 = 1;
     ActivityCoefficients(g1, g2, NumberTextValue(wine.IonStr[0]));
 
     if (!detail::AllFinite({pK1, pK2, g1, g2})) {
-        detail::WriteUnchangedRow(wine, n, kComputed);
+        detail::WriteUnchangedRow(trace, wine, n, kComputed);
         return;
     }
 
@@ -102,7 +103,7 @@ void CalcKHTaPrecipitation(TWineClass& wine, int n) {
     trace.tartaric = T;
 
     if (run.bounded || !detail::AllFinite({p, K, BC, TA, T})) {
-        detail::WriteUnchangedRow(wine, n, kComputed);
+        detail::WriteUnchangedRow(trace, wine, n, kComputed);
         return;
     }
     detail::WriteTartaricRow(wine, n, ValueCell(p), K, BC, TA, T);

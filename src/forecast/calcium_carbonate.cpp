@@ -41,20 +41,20 @@ CarbonateInputs ReadInputs(const TWineClass& wine, int n) {
 // it): the wine is shown unchanged with nothing added (see solver_support.h).
 // A negative one, as a large earlier treatment can leave, is computed with the
 // same formulas.
-bool BufferUnusable(TWineClass& wine, int n, double BC0, unsigned computed) {
+bool BufferUnusable(SolverTrace& trace, TWineClass& wine, int n, double BC0, unsigned computed) {
     if (BC0 != 0)
         return false;
-    detail::WriteUnchangedRow(wine, n, computed);
+    detail::WriteUnchangedRow(trace, wine, n, computed);
     return true;
 }
 
 // pK values that are no finite numbers (a damaged alcohol) leave the model
 // nothing to compute with.
-bool ConstantsUnusable(TWineClass& wine, int n, std::initializer_list<long double> pK,
-                       unsigned computed) {
+bool ConstantsUnusable(SolverTrace& trace, TWineClass& wine, int n,
+                       std::initializer_list<long double> pK, unsigned computed) {
     if (detail::AllFinite(pK))
         return false;
-    detail::WriteUnchangedRow(wine, n, computed);
+    detail::WriteUnchangedRow(trace, wine, n, computed);
     return true;
 }
 
@@ -67,15 +67,16 @@ constexpr unsigned kSingleSaltCells =
 
 } // namespace
 
-void CalcCaCO3DoubleSalt(TWineClass& wine, int n) {
-    SolverTrace& trace = LastSolverTrace();
+void CalcCaCO3DoubleSalt(TWineClass& wine, int n, SolverTrace* out) {
+    detail::TraceScope scope(out);
+    SolverTrace& trace = scope.trace;
     double tK1 = kTartaricPK1, tK2 = kTartaricPK2;
     CorrectPKForAlcohol(tK1, tK2, wine.wwEtOH);
     double mK1 = kMalicPK1, mK2 = kMalicPK2;
     CorrectPKForAlcohol(mK1, mK2, wine.wwEtOH);
     const CarbonateInputs in = ReadInputs(wine, n);
-    if (BufferUnusable(wine, n, in.BC0, kDoubleSaltCells) ||
-        ConstantsUnusable(wine, n, {tK1, tK2, mK1, mK2}, kDoubleSaltCells))
+    if (BufferUnusable(trace, wine, n, in.BC0, kDoubleSaltCells) ||
+        ConstantsUnusable(trace, wine, n, {tK1, tK2, mK1, mK2}, kDoubleSaltCells))
         return;
 
     long double r = 0;
@@ -113,7 +114,7 @@ void CalcCaCO3DoubleSalt(TWineClass& wine, int n) {
     trace.TA = static_cast<double>(TA);
     trace.tartaric = static_cast<double>(T);
     if (!detail::AllFinite({r, E, BC, MA, T, pH, TA})) {
-        detail::WriteUnchangedRow(wine, n, kDoubleSaltCells);
+        detail::WriteUnchangedRow(trace, wine, n, kDoubleSaltCells);
         return;
     }
     wine.AddQuant[n] = ValueCell(r);
@@ -125,13 +126,14 @@ void CalcCaCO3DoubleSalt(TWineClass& wine, int n) {
     wine.K[n] = wine.K[n - 1];
 }
 
-void CalcCaCO3SingleSalt(TWineClass& wine, int n) {
-    SolverTrace& trace = LastSolverTrace();
+void CalcCaCO3SingleSalt(TWineClass& wine, int n, SolverTrace* out) {
+    detail::TraceScope scope(out);
+    SolverTrace& trace = scope.trace;
     double tK1 = kTartaricPK1, tK2 = kTartaricPK2;
     CorrectPKForAlcohol(tK1, tK2, wine.wwEtOH);
     const CarbonateInputs in = ReadInputs(wine, n);
-    if (BufferUnusable(wine, n, in.BC0, kSingleSaltCells) ||
-        ConstantsUnusable(wine, n, {tK1, tK2}, kSingleSaltCells))
+    if (BufferUnusable(trace, wine, n, in.BC0, kSingleSaltCells) ||
+        ConstantsUnusable(trace, wine, n, {tK1, tK2}, kSingleSaltCells))
         return;
 
     long double r = 0;
@@ -163,7 +165,7 @@ void CalcCaCO3SingleSalt(TWineClass& wine, int n) {
     trace.TA = static_cast<double>(TA);
     trace.tartaric = static_cast<double>(T);
     if (!detail::AllFinite({r, E, BC, T, pH, TA})) {
-        detail::WriteUnchangedRow(wine, n, kSingleSaltCells);
+        detail::WriteUnchangedRow(trace, wine, n, kSingleSaltCells);
         return;
     }
     wine.AddQuant[n] = ValueCell(r);

@@ -19,8 +19,9 @@ constexpr unsigned kComputed =
     detail::kPH | detail::kTA | detail::kMA | detail::kBC | detail::kAmount;
 } // namespace
 
-void CalcMalicAddition(TWineClass& wine, int n, bool Malic) {
-    SolverTrace& trace = LastSolverTrace();
+void CalcMalicAddition(TWineClass& wine, int n, bool Malic, SolverTrace* out) {
+    detail::TraceScope scope(out);
+    SolverTrace& trace = scope.trace;
     double pK1 = kMalicPK1, pK2 = Malic ? kMalicAdditionPK2 : kMalicPK2;
     CorrectPKForAlcohol(pK1, pK2, wine.wwEtOH);
     double g1 = 1, g2 = 1;
@@ -29,7 +30,7 @@ void CalcMalicAddition(TWineClass& wine, int n, bool Malic) {
     // Constants that are no finite numbers (a damaged alcohol or ionic
     // strength) leave the model nothing to compute with.
     if (!detail::AllFinite({pK1, pK2, g1, g2})) {
-        detail::WriteUnchangedRow(wine, n, kComputed);
+        detail::WriteUnchangedRow(trace, wine, n, kComputed);
         return;
     }
 
@@ -40,12 +41,13 @@ void CalcMalicAddition(TWineClass& wine, int n, bool Malic) {
     const double t = NumberTextValue(wine.TargetValues[n]);
 
     double A = 0;
+    bool bounded = false; // the search ended on its bound
     wine::Cell4 pHCell;
     if (wine.TargetNames[n] == "pH") {
         // The target text becomes the pH cell: a text that is no number
         // (only a damaged file brings one) is no target.
         if (!ParseNumberText(wine.TargetValues[n])) {
-            detail::WriteUnchangedRow(wine, n, kComputed);
+            detail::WriteUnchangedRow(trace, wine, n, kComputed);
             return;
         }
         pHCell = wine.TargetValues[n];
@@ -62,7 +64,8 @@ void CalcMalicAddition(TWineClass& wine, int n, bool Malic) {
             // The search must be sure to end on its own: the demand never exceeds 2A/134.
             if (!detail::SearchEndsOnItsOwn(pH0, BC0, 2.0L * std::fabs(A) / 134.0L)) {
                 trace.amount = A;
-                detail::WriteUnchangedRow(wine, n, kComputed);
+                trace.searchNotRun = true;
+                detail::WriteUnchangedRow(trace, wine, n, kComputed);
                 return;
             }
             const DiproticConstants k = DiproticConstantsFor(pK1, pK2);
@@ -74,6 +77,7 @@ void CalcMalicAddition(TWineClass& wine, int n, bool Malic) {
             p = found.pH;
             trace.searchSteps = found.steps;
             trace.bounded = found.bounded;
+            bounded = found.bounded;
         }
         pHCell = ValueCell(p);
         trace.pH = p;
@@ -89,8 +93,8 @@ void CalcMalicAddition(TWineClass& wine, int n, bool Malic) {
     trace.BC = static_cast<double>(BC);
     trace.TA = static_cast<double>(TA);
 
-    if (trace.bounded || !detail::AllFinite({A, dB, BC, TA, MA, trace.pH})) {
-        detail::WriteUnchangedRow(wine, n, kComputed);
+    if (bounded || !detail::AllFinite({A, dB, BC, TA, MA, trace.pH})) {
+        detail::WriteUnchangedRow(trace, wine, n, kComputed);
         return;
     }
     wine.pH[n] = pHCell;

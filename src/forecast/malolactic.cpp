@@ -17,8 +17,9 @@ namespace {
 constexpr unsigned kComputed = detail::kPH | detail::kTA | detail::kBC;
 } // namespace
 
-void CalcMalolactic(TWineClass& wine, int n) {
-    SolverTrace& trace = LastSolverTrace();
+void CalcMalolactic(TWineClass& wine, int n, SolverTrace* out) {
+    detail::TraceScope scope(out);
+    SolverTrace& trace = scope.trace;
     double pKm1 = kMalicPK1, pKm2 = kMalicPK2;
     CorrectPKForAlcohol(pKm1, pKm2, wine.wwEtOH);
     double pKl = kLacticPK, unused = 1.0;
@@ -27,7 +28,7 @@ void CalcMalolactic(TWineClass& wine, int n) {
     ActivityCoefficients(g1, g2, NumberTextValue(wine.IonStr[0]));
 
     if (!detail::AllFinite({pKm1, pKm2, pKl, g1, g2})) {
-        detail::WriteUnchangedRow(wine, n, kComputed, 2);
+        detail::WriteUnchangedRow(trace, wine, n, kComputed, 2);
         return;
     }
 
@@ -55,13 +56,15 @@ void CalcMalolactic(TWineClass& wine, int n) {
     const long double E = pH0 + C * (2.0L * f2 + f1) / (W / 1000.0L);
 
     long double p = E;
+    bool bounded = false; // the search ended on its bound
     if (c != 0 &&
         !detail::SearchEndsOnItsOwn(static_cast<double>(E), static_cast<double>(W), std::fabs(C))) {
         // A search that is not sure to end on its own (a start pH that is no
         // number or lies far above the scale, with a demand, at most C, that
         // the buffer cannot cover within the bound) is not run.
         trace.E = static_cast<double>(E);
-        detail::WriteUnchangedRow(wine, n, kComputed, 2);
+        trace.searchNotRun = true;
+        detail::WriteUnchangedRow(trace, wine, n, kComputed, 2);
         return;
     }
     if (c != 0) {
@@ -79,6 +82,7 @@ void CalcMalolactic(TWineClass& wine, int n) {
         p = found.pH;
         trace.searchSteps = found.steps;
         trace.bounded = found.bounded;
+        bounded = found.bounded;
     }
     trace.Bm = Bm;
     trace.Bl = Bl;
@@ -88,8 +92,8 @@ void CalcMalolactic(TWineClass& wine, int n) {
     trace.pH = static_cast<double>(p);
     trace.TA = static_cast<double>(TA);
 
-    if (trace.bounded || !detail::AllFinite({TA, BC, p})) {
-        detail::WriteUnchangedRow(wine, n, kComputed, 2);
+    if (bounded || !detail::AllFinite({TA, BC, p})) {
+        detail::WriteUnchangedRow(trace, wine, n, kComputed, 2);
         return;
     }
     wine.MA[n] = wine.TargetValues[n];

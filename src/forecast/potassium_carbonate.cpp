@@ -19,8 +19,9 @@ constexpr unsigned kComputed =
     detail::kPH | detail::kTA | detail::kK | detail::kBC | detail::kTartaric | detail::kAmount;
 } // namespace
 
-void CalcPotassiumCarbonate(TWineClass& wine, int n, bool Hydrated) {
-    SolverTrace& trace = LastSolverTrace();
+void CalcPotassiumCarbonate(TWineClass& wine, int n, bool Hydrated, SolverTrace* out) {
+    detail::TraceScope scope(out);
+    SolverTrace& trace = scope.trace;
     const long double M = Hydrated ? 165.24L : 138.21L;
     double pK1 = kTartaricPK1, pK2 = kTartaricPK2;
     CorrectPKForAlcohol(pK1, pK2, wine.wwEtOH);
@@ -42,7 +43,7 @@ void CalcPotassiumCarbonate(TWineClass& wine, int n, bool Hydrated) {
     // earlier treatment can leave, goes through the same formulas; the
     // precipitation decides for itself whether it can work with it.
     if (BC0 == 0 || !detail::AllFinite({pK1, pK2, g1, g2})) {
-        detail::WriteUnchangedRow(wine, n, kComputed);
+        detail::WriteUnchangedRow(trace, wine, n, kComputed);
         return;
     }
 
@@ -120,7 +121,7 @@ void CalcPotassiumCarbonate(TWineClass& wine, int n, bool Hydrated) {
     trace.TA = static_cast<double>(TA);
     trace.tartaric = static_cast<double>(Tn);
     if (bounded || !detail::AllFinite({r, E, Kn, BC, TA, Tn})) {
-        detail::WriteUnchangedRow(wine, n, kComputed);
+        detail::WriteUnchangedRow(trace, wine, n, kComputed);
         return;
     }
     const long double amount = r;

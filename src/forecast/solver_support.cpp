@@ -24,7 +24,8 @@ bool SearchEndsOnItsOwn(double S, double W, long double maxDemand) {
            maxDemand <= room * 0.001L * (W / 1000.0L);
 }
 
-void WriteUnchangedRow(wine::TWineClass& wine, int n, unsigned computed, int bcDecimals) {
+void WriteUnchangedRow(SolverTrace& trace, wine::TWineClass& wine, int n, unsigned computed,
+                       int bcDecimals) {
     auto rewrite = [&](wine::PerTreatment<Cell4>& cells, unsigned bit, int decimals) {
         if (computed & bit)
             cells[n] = Cell4(FixedPoint(NumberTextValue(cells[n - 1]), 4, decimals));
@@ -39,7 +40,7 @@ void WriteUnchangedRow(wine::TWineClass& wine, int n, unsigned computed, int bcD
     rewrite(wine.Tartaric, kTartaric, 2);
     if (computed & kAmount)
         wine.AddQuant[n] = wine::ValueCell(0.0L);
-    LastSolverTrace().unchanged = true;
+    trace.unchanged = true;
 }
 
 void WriteTartaricRow(wine::TWineClass& wine, int n, const Cell4& pH, long double K, long double BC,

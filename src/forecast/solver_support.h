@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the solvers of this folder (not by the chemistry).
 
+#include "solver_trace.h"
 #include "wine/wine_class.h"
 
 #include <cmath>
@@ -18,7 +19,7 @@ inline bool AllFinite(std::initializer_list<long double> values) {
 
 // False when the pH search could not move from S: S − 0.001 rounds back to S
 // (a start pH of 9e99 from a damaged row) or S is no number. Such a search
-// could end only on its step bound, after two million idle steps.
+// could end only on its step bound, after kMaxSearchSteps idle steps.
 inline bool SearchCanMove(double S) {
     return static_cast<double>(S - 0.001L) < S;
 }
@@ -28,10 +29,29 @@ inline bool SearchCanMove(double S) {
 // after kMaxSearchSteps or below kLowestTrialPH): either the trial pH falls
 // to the lowest trial pH first, or the uptake within the step bound covers
 // the largest demand the caller can make. A search that is not sure to end
-// is not run: it could only end on the bound, after two million idle steps.
+// is not run: it could only end on the bound, after kMaxSearchSteps idle steps.
 // Without a positive buffer capacity the search is decided at its first
 // step (it ends there or never), so it is run.
 bool SearchEndsOnItsOwn(double S, double W, long double maxDemand);
+
+// The record a solver fills while it runs. When the solver returns, the record
+// goes to the caller's out-parameter (if any) and becomes the thread's last
+// trace; the solver decides only from its own local values.
+class TraceScope {
+public:
+    explicit TraceScope(SolverTrace* out) : out_(out) {}
+    TraceScope(const TraceScope&) = delete;
+    TraceScope& operator=(const TraceScope&) = delete;
+    ~TraceScope() {
+        if (out_ != nullptr)
+            *out_ = trace;
+        LastSolverTrace() = trace;
+    }
+    SolverTrace trace;
+
+private:
+    SolverTrace* out_;
+};
 
 // The cells of row n that a solver computes (the others it copies as text).
 enum ComputedCells : unsigned {
@@ -51,7 +71,9 @@ enum ComputedCells : unsigned {
 // computed cells of the mask are row n − 1 read and re-formatted (2 decimals;
 // BC with `bcDecimals`), the other analysis cells are copied as text, and
 // AddQuant becomes 0.00 when the solver writes it: nothing is added.
-void WriteUnchangedRow(wine::TWineClass& wine, int n, unsigned computed, int bcDecimals = 1);
+// `trace` records that the row was written unchanged.
+void WriteUnchangedRow(SolverTrace& trace, wine::TWineClass& wine, int n, unsigned computed,
+                       int bcDecimals = 1);
 
 // Writes the row of a treatment that moves tartaric acid and potassium:
 // pH (the cell given), potassium, buffer capacity (1 decimal), titratable

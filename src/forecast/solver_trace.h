@@ -1,7 +1,8 @@
 #pragma once
-// Intermediate values of the last solver run on this thread, for tests and
-// benchmarks that look inside a forecast. Solvers fill it; nothing reads it
-// in the program itself.
+// Intermediate values of one solver run, for tests, benchmarks and the
+// per-row status of a recalculation. A solver fills its own record and hands
+// it to the caller through an optional out-parameter; it never reads a record
+// it did not fill itself.
 
 namespace orva::forecast {
 
@@ -24,11 +25,14 @@ struct SolverTrace {
     long precipitationSteps = 0;
     long reequilibrationSteps = 0;
     long passes = 0;
-    bool bounded = false;   // a loop ended on its safety bound
-    bool unchanged = false; // the solver wrote row n − 1 unchanged (damaged row)
+    bool bounded = false;      // a loop ended on its safety bound
+    bool unchanged = false;    // the solver wrote row n − 1 unchanged (damaged row)
+    bool searchNotRun = false; // a pH search not sure to end on its own was not run
 };
 
-// The trace of the last solver run on the calling thread.
+// A copy of the record of the last solver run on the calling thread, kept for
+// the tests and benchmarks that look inside a forecast after the fact. The
+// solvers only write it, when they return; nothing in the program reads it.
 SolverTrace& LastSolverTrace();
 
 } // namespace orva::forecast

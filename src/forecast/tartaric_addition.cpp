@@ -18,8 +18,9 @@ constexpr unsigned kComputed =
     detail::kPH | detail::kTA | detail::kK | detail::kBC | detail::kTartaric | detail::kAmount;
 } // namespace
 
-void CalcTartaricAddition(TWineClass& wine, int n) {
-    SolverTrace& trace = LastSolverTrace();
+void CalcTartaricAddition(TWineClass& wine, int n, SolverTrace* out) {
+    detail::TraceScope scope(out);
+    SolverTrace& trace = scope.trace;
     double pK1 = kTartaricPK1, pK2 = kTartaricPK2;
     CorrectPKForAlcohol(pK1, pK2, wine.wwEtOH);
     double g1 = 1, g2 = 1;
@@ -113,7 +114,7 @@ void CalcTartaricAddition(TWineClass& wine, int n) {
     const long double TA = static_cast<long double>(TA0) + D + static_cast<long double>(P) / 2.0L;
     const long double T = static_cast<long double>(T0) + D;
     if (bounded || !detail::AllFinite({A, p, K, BC, TA, T})) {
-        detail::WriteUnchangedRow(wine, n, kComputed);
+        detail::WriteUnchangedRow(trace, wine, n, kComputed);
         return;
     }
     const long double amount = A;

@@ -17,11 +17,11 @@
 
 namespace orva::app {
 
-QPlainTextEdit* MakePlanView(TMDIChild& window, QPlainTextEdit* memo) {
+QPlainTextEdit* MakePlanView(TMDIChild& window, QPlainTextEdit* memo, QWidget* top) {
     auto* splitter = new QSplitter(Qt::Vertical, &window);
     splitter->setObjectName(QStringLiteral("ReportAndPlan"));
     splitter->setChildrenCollapsible(false);
-    splitter->addWidget(memo);
+    splitter->addWidget(top != nullptr ? top : memo);
 
     auto* lower = new QWidget(splitter);
     auto* view = new QPlainTextEdit(lower);

@@ -17,7 +17,7 @@ class TMDIChild;
 // Puts the report view and, below it, a read-only fixed-pitch view of the
 // cellar plan with a Wine Details button into the wine window. Returns the
 // plan view.
-QPlainTextEdit* MakePlanView(TMDIChild& window, QPlainTextEdit* memo);
+QPlainTextEdit* MakePlanView(TMDIChild& window, QPlainTextEdit* memo, QWidget* top = nullptr);
 
 // Shows the plan of the wine in the user's units (QSettings).
 void ShowPlan(QPlainTextEdit& view, const wine::TWineClass& wine, const plan::WineDetails& details);

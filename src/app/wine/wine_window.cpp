@@ -5,6 +5,7 @@
 #include "app/shell/icons.h"
 #include "app/shell/main_window.h"
 #include "app/shell/shell_rules.h"
+#include "app/wine/findings_strip.h"
 #include "app/wine/plan_view.h"
 #include "forecast/calculate.h"
 #include "plan/details_block.h"
@@ -17,6 +18,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 namespace orva::app {
 
@@ -98,7 +100,15 @@ TMDIChild::TMDIChild(CommandHost& host, QWidget* parent)
     pal.setColor(QPalette::Text, Qt::black);
     Memo->setPalette(pal);
     Memo->installEventFilter(new CommandKeys(Memo));
-    PlanView = MakePlanView(*this, Memo);
+    // The report with its findings strip above the cellar plan.
+    auto* pane = new QWidget(this);
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Memo, 1);
+    Findings = new FindingsStrip(pane);
+    layout->addWidget(Findings);
+    PlanView = MakePlanView(*this, Memo, pane);
     PlanView->installEventFilter(new CommandKeys(PlanView));
     resize(710, 236);
 }
@@ -119,11 +129,21 @@ void TMDIChild::FillLinesPro(bool Edited) {
     Memo->setUpdatesEnabled(true);
     Memo->document()->setModified(Edited);
     Memo->setReadOnly(true);
+    RefreshFindings();
     FillPlan();
 }
 
 void TMDIChild::FillPlan() {
     ShowPlan(*PlanView, WineClass, Details);
+}
+
+void TMDIChild::RefreshFindings() {
+    std::vector<findings::Finding> found;
+    if (recordFinding_)
+        found.push_back(*recordFinding_);
+    for (auto& f : findings::ReviewWine(WineClass, ProfileFromSettings()))
+        found.push_back(std::move(f));
+    Findings->Show(found, Memo);
 }
 
 void TMDIChild::Calculate() {
@@ -132,6 +152,7 @@ void TMDIChild::Calculate() {
 
 void TMDIChild::FillData(const wine::TWineRec& rec) {
     wine::FillData(WineClass, rec);
+    recordFinding_ = findings::CheckWineRecord(rec);
 }
 
 void TMDIChild::SetUp(int windowsBefore) {

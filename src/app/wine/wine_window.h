@@ -2,9 +2,12 @@
 // A wine window: a child window of the main frame that owns one wine for its
 // whole life, remembers the file it belongs to and shows the wine's report.
 
+#include "findings/findings.h"
 #include "plan/wine_details.h"
 #include "wine/wine_class.h"
 #include "wine/wine_file.h"
+
+#include <optional>
 
 #include <QMdiSubWindow>
 #include <QString>
@@ -15,6 +18,7 @@ class QPlainTextEdit;
 namespace orva::app {
 
 class CommandHost;
+class FindingsStrip;
 
 // The FileName of a wine that has never been saved.
 inline constexpr char16_t kUnsavedFileName[] = u"unsaved";
@@ -37,6 +41,8 @@ public:
     QPlainTextEdit* PlanView = nullptr;
     // Redraws the cellar plan from the wine, its details and the user's units.
     void FillPlan();
+    // The findings under the report, worked out again with every redraw.
+    FindingsStrip* Findings = nullptr;
 
     // Redraws the report from WineClass with the DisplayFlags of the
     // environment record; Edited becomes the view's modified mark.
@@ -45,6 +51,9 @@ public:
     void Calculate();
     // Copies a wine file record into WineClass.
     void FillData(const wine::TWineRec& rec);
+    // Works out the findings of the wine as shown (with the legal profile of
+    // the settings) and shows them under the report.
+    void RefreshFindings();
 
     // Places a window created while `windowsBefore` wine windows were open.
     void SetUp(int windowsBefore);
@@ -70,6 +79,7 @@ private:
     void FormClose();
 
     CommandHost& host_;
+    std::optional<findings::Finding> recordFinding_; // the file did not look like a wine
     bool skipQuery_ = false;
     bool closed_ = false;
 };
