@@ -4,9 +4,9 @@
 
 #include "support/test_shell.h"
 
+#include "app/dialogs/initial_data_dialog.h"
 #include "app/shell/app_main.h"
 #include "app/shell/boxes.h"
-#include "app/dialogs/initial_data_dialog.h"
 #include "app/shell/qt_prompts.h"
 #include "wine/environment_file.h"
 
@@ -91,18 +91,24 @@ private slots:
 
     void menus() {
         TestShell shell;
-        const QList<QAction*> top = shell.form->menuBar()->actions();
+        QList<QAction*> top = shell.form->menuBar()->actions();
         QStringList titles, hints;
         for (QAction* a : top) {
             titles << a->text();
             hints << a->statusTip();
         }
-        QCOMPARE(titles,
-                 (QStringList{"&Wine", "&Treatments", "&Calculations", "&Window", "&Help"}));
-        QCOMPARE(hints, (QStringList{"File related commands", "Treatments to apply", "",
+        // Edit (undo and redo) and View come after the Wine menu, and the
+        // Wine menu lists the recent files before Exit.
+        QCOMPARE(titles, (QStringList{"&Wine", "&Edit", "&View", "&Treatments", "&Calculations",
+                                      "&Window", "&Help"}));
+        QCOMPARE(hints, (QStringList{"File related commands", "Undo and redo",
+                                     "What the window shows", "Treatments to apply", "",
                                      "Window related commands", "Help topics"}));
         QCOMPARE(Entries(top[0]->menu()),
-                 (QStringList{"&New", "&Open", "&Close", "&Save", "Save &As...", "-", "E&xit"}));
+                 (QStringList{"&New", "&Open", "&Close", "&Save", "Save &As...", "-",
+                              "&Recent Files", "-", "E&xit"}));
+        top.removeAt(1); // the described menus follow
+        top.removeAt(1);
         QCOMPARE(Entries(top[1]->menu()),
                  (QStringList{"Tartaric Addition", "Malic Addition", "L-Malic Addition", "-",
                               "Malolactic &Fermentation", "Potassium Bitartrate &Precipitation",
@@ -122,7 +128,7 @@ private slots:
         TestShell shell;
         QAction* mlf = shell.form->action(QStringLiteral("MLF"));
         int* runs = CountTriggers(mlf);
-        QMenu* treatments = shell.form->menuBar()->actions()[1]->menu();
+        auto* treatments = shell.form->findChild<QMenu*>(QStringLiteral("TreatmentsMenu"));
         QAction* entry = treatments->actions()[4];
         QCOMPARE(entry->text(), QStringLiteral("Malolactic &Fermentation"));
         QCOMPARE(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));

@@ -2,6 +2,7 @@
 
 #include "app/shell/boxes.h"
 #include "app/shell/command_table.h"
+#include "app/shell/desktop_commands.h"
 #include "app/shell/icons.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/qt_prompts.h"
@@ -49,12 +50,14 @@ TMainForm::TMainForm(ShellOptions options, QWidget* parent)
     connect(windowMenu_, &QMenu::aboutToShow, this, &TMainForm::fillWindowMenu);
     BuildToolBar(*this, actions_);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    auto* desktop = new DesktopCommands(*this); // before the handlers: undo sees each change
     connectShellActions();
 
     // The client area below the menu bar: 925 × 499.
     resize(925, 499 + menuBar()->sizeHint().height());
 
     InstallTreatmentCommands(*this);
+    desktop->watchCommands();
 }
 
 TMainForm::~TMainForm() = default;
@@ -110,7 +113,7 @@ bool TMainForm::StartUp() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         pauser().pause(3000);
     }
-    ShowWelcome = options_.welcome;
+    ShowWelcome = options_.welcome && options_.files.isEmpty();
     wineWindowCount_ = 0;
     openFolder_ = GetDocumentsFolder();
     saveFolder_ = openFolder_;
