@@ -6,10 +6,7 @@
 
 namespace orva::app {
 
-int RunOrva(const ShellOptions& options) {
-    TMainForm form(options);
-    if (!form.StartUp())
-        return 0;
+void StartOrva(TMainForm& form) {
     DesktopCommands& desktop = DesktopOf(form);
     desktop.restoreLayout();
     // Wines a crash left behind come back before anything else is asked.
@@ -17,9 +14,17 @@ int RunOrva(const ShellOptions& options) {
         form.SkipWelcome();
     form.show();
     form.activateWindow(); // the welcome box waits for the first activation
-    form.OpenFiles(options.files);
+    if (!form.options().files.isEmpty())
+        form.OpenFiles(form.options().files);
+}
+
+int RunOrva(const ShellOptions& options) {
+    TMainForm form(options);
+    if (!form.StartUp())
+        return 0;
+    StartOrva(form);
     const int code = QApplication::exec();
-    desktop.saveLayout();
+    DesktopOf(form).saveLayout();
     return code;
 }
 

@@ -128,10 +128,14 @@ void DesktopCommands::watchCommands() {
 }
 
 void DesktopCommands::windowShown(TMDIChild* w) {
+    watchWindow(w);
+    group_->setActiveStack(UndoStackOf(*w));
+}
+
+void DesktopCommands::watchWindow(TMDIChild* w) {
     QUndoStack* stack = UndoStackOf(*w);
     if (!group_->stacks().contains(stack))
         group_->addStack(stack);
-    group_->setActiveStack(stack);
     // The read-only report view leaves Ctrl+Z and the redo keys to the commands,
     // and dropped files to the frame.
     if (!w->Memo->property("desktopWatched").toBool()) {
@@ -170,6 +174,7 @@ void DesktopCommands::afterCommand() {
     pending_.reset();
 
     for (TMDIChild* w : form_.wineWindows()) {
+        watchWindow(w);
         QUndoStack* stack = UndoStackOf(*w);
         if (!w->WineClass.Modified && !stack->isClean())
             stack->setClean(); // saved
@@ -178,6 +183,8 @@ void DesktopCommands::afterCommand() {
             recent_->add(w->FileName);
         }
     }
+    if (TMDIChild* active = form_.activeWineWindow())
+        group_->setActiveStack(UndoStackOf(*active));
     if (recovery_)
         recovery_->keepNow();
 }

@@ -61,6 +61,7 @@ protected:
 private:
     void beforeChange(QAction* command);
     void windowShown(TMDIChild* window);
+    void watchWindow(TMDIChild* window);
 
     TMainForm& form_;
     QUndoGroup* group_ = nullptr;

@@ -73,6 +73,9 @@ QString RecoveryKeeper::fileFor(TMDIChild* window) {
     if (it == files_.end()) {
         it = files_.insert(window,
                            QDir(session_).filePath(QStringLiteral("wine-%1.orv").arg(next_++)));
+        // Closed (with or without saving), the wine needs no copy any more.
+        connect(window, &TMDIChild::wineWindowClosed, this,
+                [this](TMDIChild* closed) { forget(closed); });
         connect(window, &QObject::destroyed, this, [this, window]() { forget(window); });
     }
     return *it;
