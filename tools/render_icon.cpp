@@ -6,8 +6,8 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QLinearGradient>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 
 #include <cstdio>
@@ -40,7 +40,8 @@ int main(int argc, char* argv[]) {
         orva::app::PaintProductPicture(p, QRectF(3, 2, 18, 20));
         p.end();
         const QString folder = QDir(out).filePath(QString::number(size));
-        if (!QDir().mkpath(folder) || !image.save(QDir(folder).filePath(QStringLiteral("orva.png"))))
+        if (!QDir().mkpath(folder) ||
+            !image.save(QDir(folder).filePath(QStringLiteral("orva.png"))))
             return 1;
     }
     return 0;
