@@ -40,19 +40,19 @@ foreach(_size ${_icon_sizes})
           RENAME application-x-orva-wine.png)
 endforeach()
 install(FILES ${_man_files} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.Debian.gz
-  COMMAND gzip -9n -c ${_pkg}/changelog > ${CMAKE_BINARY_DIR}/changelog.Debian.gz
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+  COMMAND gzip -9n -c ${_pkg}/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
   DEPENDS ${_pkg}/changelog)
-add_custom_target(orva_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.Debian.gz)
+add_custom_target(orva_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
 set(_doc ${CMAKE_INSTALL_DATADIR}/doc/orva)
-install(FILES ${_pkg}/copyright ${CMAKE_BINARY_DIR}/changelog.Debian.gz DESTINATION ${_doc})
+install(FILES ${_pkg}/copyright ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${_doc})
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${_doc})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orva)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "ORVA Professional")
-set(CPACK_PACKAGE_CONTACT "ORVA Professional <orva@localhost>")
+set(CPACK_PACKAGE_CONTACT "ORVA Professional <orva@orva-professional.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "acidity forecasts of wines under a plan of treatments")
 set(CPACK_PACKAGE_DESCRIPTION
     "ORVA Professional forecasts how the acidity of a wine changes under a\n planned series of treatments (acid additions, malolactic fermentation,\n cold stabilisation, deacidification), with the quantity to add and the\n whole analysis after each. It comes with three laboratory calculators\n and the command-line tool orva-cli.")
