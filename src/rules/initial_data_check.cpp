@@ -1,6 +1,7 @@
 #include "rules/initial_data_check.h"
 
 #include "text/field_format.h"
+#include "wine/storable_text.h"
 
 namespace orva::app {
 
@@ -46,6 +47,18 @@ std::string InitialDataRangeCheck(InitialDataFields& fields) {
             return rule.message;
     }
     return {};
+}
+
+std::string UnstorableNameMessage(std::string_view characters) {
+    return "Wine Name contains characters that can not be stored in a wine file: " +
+           std::string(characters) + ". Please enter the name without them.";
+}
+
+std::string InitialDataRangeCheck(InitialDataFields& fields, std::string_view typedName) {
+    if (!fields.WineName.empty())
+        if (const std::string bad = wine::UnstorableCharacters(typedName); !bad.empty())
+            return UnstorableNameMessage(bad);
+    return InitialDataRangeCheck(fields);
 }
 
 } // namespace orva::app

@@ -97,19 +97,24 @@ private slots:
             titles << a->text();
             hints << a->statusTip();
         }
-        // The described menus, with the work order's Edit and Tools menus
-        // before Window and its commands in the Wine menu after a separator.
-        QCOMPARE(titles, (QStringList{"&Wine", "&Treatments", "&Calculations", "&Edit", "T&ools",
-                                      "&Window", "&Help"}));
-        QCOMPARE(hints, (QStringList{"File related commands", "Treatments to apply", "",
-                                     "Copy the wine", "Settings of the program",
-                                     "Window related commands", "Help topics"}));
-        top.removeAt(4);
-        top.removeAt(3);
+        // The described menus keep their places and entries; Edit and View
+        // come after the Wine menu, Tools before the Window menu, and the Wine
+        // menu gains the commands of the work order and the recent files
+        // after separators.
+        QCOMPARE(titles, (QStringList{"&Wine", "&Edit", "&View", "&Treatments", "&Calculations",
+                                      "T&ools", "&Window", "&Help"}));
+        QCOMPARE(hints, (QStringList{"File related commands", "Undo, redo and copy",
+                                     "What the window shows", "Treatments to apply", "",
+                                     "Settings of the program", "Window related commands",
+                                     "Help topics"}));
         QCOMPARE(Entries(top[0]->menu()),
                  (QStringList{"&New", "&Open", "&Close", "&Save", "Save &As...", "-",
-                              "Wine &Details\u2026", "-", "&Print\u2026", "Print Pre&view\u2026",
-                              "&Export PDF\u2026", "-", "E&xit"}));
+                              "&Recent Files", "-", "Wine &Details\u2026", "-", "&Print\u2026",
+                              "Print Pre&view\u2026", "&Export PDF\u2026", "-", "E&xit"}));
+        QCOMPARE(Entries(top[1]->menu()), (QStringList{"&Undo", "&Redo", "-", "&Copy"}));
+        top.removeAt(5); // Tools
+        top.removeAt(2); // View
+        top.removeAt(1); // Edit: the described menus follow
         QCOMPARE(Entries(top[1]->menu()),
                  (QStringList{"Tartaric Addition", "Malic Addition", "L-Malic Addition", "-",
                               "Malolactic &Fermentation", "Potassium Bitartrate &Precipitation",
@@ -129,7 +134,7 @@ private slots:
         TestShell shell;
         QAction* mlf = shell.form->action(QStringLiteral("MLF"));
         int* runs = CountTriggers(mlf);
-        QMenu* treatments = shell.form->menuBar()->actions()[1]->menu();
+        auto* treatments = shell.form->findChild<QMenu*>(QStringLiteral("TreatmentsMenu"));
         QAction* entry = treatments->actions()[4];
         QCOMPARE(entry->text(), QStringLiteral("Malolactic &Fermentation"));
         QCOMPARE(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));

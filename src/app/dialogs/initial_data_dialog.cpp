@@ -124,7 +124,7 @@ void TInitialDataDlg::setFields(const InitialDataFields& f) {
 void TInitialDataDlg::InitialDataRangeCheck() {
     const InitialDataFields before = fields();
     InitialDataFields after = before;
-    const std::string message = app::InitialDataRangeCheck(after);
+    const std::string message = app::InitialDataRangeCheck(after, WineName->text().toStdString());
 
     // Fields the check reformatted show their new text; the others (the
     // failing one among them) keep the text as typed.

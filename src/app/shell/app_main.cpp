@@ -1,16 +1,31 @@
 #include "app/shell/app_main.h"
 
+#include "app/shell/desktop_commands.h"
+
 #include <QApplication>
 
 namespace orva::app {
+
+void StartOrva(TMainForm& form) {
+    DesktopCommands& desktop = DesktopOf(form);
+    desktop.restoreLayout();
+    // Wines a crash left behind come back before anything else is asked.
+    if (desktop.offerRecovery() > 0)
+        form.SkipWelcome();
+    form.show();
+    form.activateWindow(); // the welcome box waits for the first activation
+    if (!form.options().files.isEmpty())
+        form.OpenFiles(form.options().files);
+}
 
 int RunOrva(const ShellOptions& options) {
     TMainForm form(options);
     if (!form.StartUp())
         return 0;
-    form.show();
-    form.activateWindow(); // the welcome box waits for the first activation
-    return QApplication::exec();
+    StartOrva(form);
+    const int code = QApplication::exec();
+    DesktopOf(form).saveLayout();
+    return code;
 }
 
 } // namespace orva::app

@@ -10,4 +10,9 @@ namespace orva::app {
 // Otherwise shows it and runs the message loop; returns its exit code.
 int RunOrva(const ShellOptions& options = {});
 
+// What follows a successful StartUp: the remembered layout, the offer of
+// wines a crash left behind, the window shown, and the files of the command
+// line opened.
+void StartOrva(TMainForm& form);
+
 } // namespace orva::app

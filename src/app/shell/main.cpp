@@ -1,13 +1,24 @@
 // ORVA Professional: acidity forecasts for winemakers.
+//
+//     orva [FILE.orv ...]
+//
+// opens the wine files given after start-up, as Wine -> Open does.
 
 #include "app/shell/app_main.h"
 #include "orva_config.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ORVA Professional"));
     QApplication::setApplicationVersion(QStringLiteral(ORVA_VERSION));
-    return orva::app::RunOrva();
+    orva::app::ShellOptions options;
+    options.files = QApplication::arguments().mid(1);
+    options.keepSettings = true;
+    options.recoveryFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                 .filePath(QStringLiteral("recovery"));
+    return orva::app::RunOrva(options);
 }

@@ -120,4 +120,49 @@ void FillWindowList(QMenu& menu, const QList<WindowEntry>& windows,
     }
 }
 
+QMenu* SharedMenuOf(QMainWindow& window, SharedMenu which) {
+    struct Shape {
+        const char* name;
+        const char* title;
+        const char* hint;
+    };
+    static constexpr Shape kShapes[] = {
+        {"EditMenu", "&Edit", "Undo, redo and copy"},
+        {"ViewMenu", "&View", "What the window shows"},
+        {"ToolsMenu", "T&ools", "Settings of the program"},
+    };
+    const Shape& shape = kShapes[static_cast<int>(which)];
+    if (auto* menu = window.findChild<QMenu*>(QLatin1String(shape.name)))
+        return menu;
+    QMenuBar* bar = window.menuBar();
+    auto* menu = new QMenu(QString::fromUtf8(shape.title), bar);
+    menu->setObjectName(QLatin1String(shape.name));
+    menu->menuAction()->setStatusTip(QString::fromUtf8(shape.hint));
+    // Edit and View go after the Wine menu (View after Edit), Tools before
+    // the Window menu.
+    QAction* before = nullptr;
+    if (which == SharedMenu::Tools) {
+        if (auto* windowMenu = window.findChild<QMenu*>(QStringLiteral("WindowMenu")))
+            before = windowMenu->menuAction();
+    } else {
+        const QList<QAction*> entries = bar->actions();
+        for (int i = 0; i < entries.size(); ++i) {
+            QMenu* m = entries[i]->menu();
+            const QString name = m != nullptr ? m->objectName() : QString();
+            if (name == QLatin1String("WineMenu") || name == QLatin1String("EditMenu")) {
+                before = i + 1 < entries.size() ? entries[i + 1] : nullptr;
+            }
+        }
+    }
+    bar->insertMenu(before, menu);
+    return menu;
+}
+
+void AddToSharedMenu(QMainWindow& window, SharedMenu which, const QList<QAction*>& actions) {
+    QMenu* menu = SharedMenuOf(window, which);
+    if (!menu->actions().isEmpty())
+        menu->addSeparator();
+    menu->addActions(actions);
+}
+
 } // namespace orva::app

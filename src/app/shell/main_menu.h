@@ -32,4 +32,14 @@ struct WindowEntry {
 void FillWindowList(QMenu& menu, const QList<WindowEntry>& windows,
                     const std::function<void(int)>& activate);
 
+// The menus the commands beyond the described ones share: Edit and View after
+// the Wine menu, Tools before the Window menu. The first caller makes the menu
+// and puts it in its place in the menu bar; later callers get the same menu.
+enum class SharedMenu { Edit, View, Tools };
+QMenu* SharedMenuOf(QMainWindow& window, SharedMenu which);
+
+// Appends actions to a shared menu, after a separator when it already holds
+// entries of another command family.
+void AddToSharedMenu(QMainWindow& window, SharedMenu which, const QList<QAction*>& actions);
+
 } // namespace orva::app

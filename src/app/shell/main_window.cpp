@@ -3,6 +3,7 @@
 
 #include "app/shell/boxes.h"
 #include "app/shell/command_table.h"
+#include "app/shell/desktop_commands.h"
 #include "app/shell/icons.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/qt_prompts.h"
@@ -50,6 +51,7 @@ TMainForm::TMainForm(ShellOptions options, QWidget* parent)
     connect(windowMenu_, &QMenu::aboutToShow, this, &TMainForm::fillWindowMenu);
     BuildToolBar(*this, actions_);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    auto* desktop = new DesktopCommands(*this); // before the handlers: undo sees each change
     connectShellActions();
 
     // The client area below the menu bar: 925 × 499.
@@ -57,6 +59,7 @@ TMainForm::TMainForm(ShellOptions options, QWidget* parent)
 
     InstallTreatmentCommands(*this);
     InstallWorkOrderCommands(*this);
+    desktop->watchCommands();
 }
 
 TMainForm::~TMainForm() = default;
@@ -112,7 +115,7 @@ bool TMainForm::StartUp() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         pauser().pause(3000);
     }
-    ShowWelcome = options_.welcome;
+    ShowWelcome = options_.welcome && options_.files.isEmpty();
     wineWindowCount_ = 0;
     openFolder_ = GetDocumentsFolder();
     saveFolder_ = openFolder_;

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -31,6 +32,14 @@ struct ShellOptions {
     Pauser* pauser = nullptr;     // nullptr: real pauses
     bool splash = true;           // show the splash box at start
     bool welcome = true;          // offer Open or New on the first activation
+    // Wine files opened after start-up, as Wine -> Open would; the welcome
+    // box is not shown then.
+    QStringList files;
+    // Keep recent files and the window layout in QSettings (the program does;
+    // tests ask for it with a temporary settings folder).
+    bool keepSettings = false;
+    // Where changed wines are kept against a crash; empty: not kept.
+    QString recoveryFolder;
 };
 
 class TMainForm : public QMainWindow, public CommandHost {
@@ -84,6 +93,17 @@ public:
     // enables the wine commands (the common end of New and Open).
     TMDIChild* AddWineWindow(const QString& caption, const QString& fileName,
                              const wine::TWineRec& rec, bool modified);
+
+    // Save As; with `fillName` (the close question's Yes) the dialog starts
+    // with the name of the wine's file filled in when it has one.
+    void SaveAsWithName(bool fillName);
+
+    // Opens wine files as Wine -> Open does with each chosen path (command
+    // line, dropped files, recent files).
+    void OpenFiles(const QStringList& paths);
+    // The welcome box is not to be shown (files were opened or restored).
+    void SkipWelcome() { ShowWelcome = false; }
+    const ShellOptions& options() const { return options_; }
 
     // Set when the last Save As was cancelled.
     bool SaveAsCancelled = false;

@@ -1,6 +1,8 @@
 #include "app/shell/qt_prompts.h"
 
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -39,6 +41,31 @@ QMessageBox::StandardButtons ButtonSet(Buttons b) {
     return QMessageBox::Ok;
 }
 
+// A message box whose Escape key and close button answer nothing at all. A
+// box of Yes and No would otherwise take either for No, and a question like
+// "Save ... before closing?" would throw the wine away on Escape.
+class ChoiceBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool escapeAnswersNothing = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (escapeAnswersNothing && event->matches(QKeySequence::Cancel)) {
+            QDialog::keyPressEvent(event); // rejects without a button
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (escapeAnswersNothing) {
+            QDialog::closeEvent(event);
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
+
 } // namespace
 
 Answer QtPrompter::message(MessageKind kind, const QString& text, Buttons buttons,
@@ -52,7 +79,8 @@ Answer QtPrompter::message(MessageKind kind, const QString& text, Buttons button
         icon = QMessageBox::Critical;
         title = QStringLiteral("Error");
     }
-    QMessageBox box(icon, title, text, ButtonSet(buttons), parent_);
+    ChoiceBox box(icon, title, text, ButtonSet(buttons), parent_);
+    box.escapeAnswersNothing = buttons == Buttons::YesNo;
     box.setTextFormat(Qt::PlainText);
     if (defaultButton != Answer::None)
         box.setDefaultButton(StandardButtonOf(defaultButton));

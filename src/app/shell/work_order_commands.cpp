@@ -1,5 +1,7 @@
 #include "app/shell/work_order_commands.h"
 
+#include "app/shell/main_menu.h"
+
 #include "app/dialogs/preferences_dialog.h"
 #include "app/dialogs/wine_details_dialog.h"
 #include "app/print/work_order.h"
@@ -172,19 +174,8 @@ void InstallWorkOrderCommands(TMainForm& form) {
         wineMenu->insertSeparator(before);
         wineMenu->insertActions(before, {print, preview, pdf});
     }
-    QAction* windowMenu = nullptr;
-    if (auto* menu = form.findChild<QMenu*>(QStringLiteral("WindowMenu")))
-        windowMenu = menu->menuAction();
-    auto* edit = new QMenu(QStringLiteral("&Edit"), form.menuBar());
-    edit->setObjectName(QStringLiteral("EditMenu"));
-    edit->menuAction()->setStatusTip(QStringLiteral("Copy the wine"));
-    edit->addAction(copy);
-    form.menuBar()->insertMenu(windowMenu, edit);
-    auto* tools = new QMenu(QStringLiteral("T&ools"), form.menuBar());
-    tools->setObjectName(QStringLiteral("ToolsMenu"));
-    tools->menuAction()->setStatusTip(QStringLiteral("Settings of the program"));
-    tools->addAction(preferences);
-    form.menuBar()->insertMenu(windowMenu, tools);
+    AddToSharedMenu(form, SharedMenu::Edit, {copy});
+    AddToSharedMenu(form, SharedMenu::Tools, {preferences});
 
     auto* bar = new QToolBar(QStringLiteral("Work Order"), &form);
     bar->setObjectName(QStringLiteral("WorkOrderBar"));

@@ -125,16 +125,23 @@ void TMainForm::FileSaveExecute() {
 }
 
 void TMainForm::FileSaveAsExecute() {
+    SaveAsWithName(false);
+}
+
+void TMainForm::SaveAsWithName(bool fillName) {
     SaveAsCancelled = false;
     TMDIChild* w = activeWineWindow();
     if (w == nullptr)
         return;
     if (!w->isUnsaved())
         saveFolder_ = FolderOf(w->FileName);
+    // Asked from the close question, a wine that has its file offers that
+    // file's name; the dialog otherwise starts in the folder alone.
+    const QString start = fillName && !w->isUnsaved() ? w->FileName : saveFolder_;
     bool error = true;
     while (error) {
         const auto chosen =
-            prompter().saveFileName(QStringLiteral("Save As"), WineFileFilter(), saveFolder_);
+            prompter().saveFileName(QStringLiteral("Save As"), WineFileFilter(), start);
         if (!chosen) {
             SaveAsCancelled = true;
             return;
@@ -202,9 +209,11 @@ void TMainForm::FileCloseExecute() {
                                                      QStringLiteral(" before closing?"),
                                                  Buttons::YesNo, Answer::Yes);
         if (answer == Answer::Yes) {
-            FileSaveAsExecute();
+            SaveAsWithName(true);
             if (SaveAsCancelled)
                 return;
+        } else if (answer != Answer::No) {
+            return; // Escape or the box's close button: the wine stays open
         }
     }
     w->CloseWithoutQuery();
