@@ -23,7 +23,9 @@ constexpr const char* kCalculatorUsage[] = {
 void printUsage(std::ostream& s) {
     s << "usage: " << kReportUsage << '\n'
       << "       " << kForecastUsage << '\n'
-      << "       " << kEnvironmentUsage << '\n';
+      << "       " << kEnvironmentUsage << '\n'
+      << "       " << kSweepUsage << '\n'
+      << "       " << kCalibrateUsage << '\n';
     for (const char* line : kCalculatorUsage)
         s << "       " << line << '\n';
 }
@@ -61,6 +63,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return RunEnvironmentCommand(args, out, err, environmentFile);
     if (command == "example")
         return RunExampleCommand(args, out, err);
+    if (command == "sweep")
+        return RunSweepCommand(args, out, err);
+    if (command == "calibrate")
+        return RunCalibrateCommand(args, out, err);
     if (isCalculatorName(command)) {
 #ifdef ORVA_CLI_CALCULATORS
         return RunCalculatorCommand(args, out, err, environmentFile);
