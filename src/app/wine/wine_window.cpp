@@ -116,6 +116,7 @@ void TMDIChild::FillLinesPro(bool Edited) {
     Memo->setUpdatesEnabled(true);
     Memo->document()->setModified(Edited);
     Memo->setReadOnly(true);
+    emit reportRedrawn();
 }
 
 void TMDIChild::Calculate() {
