@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,11 +42,17 @@ std::string sweepOutput(const SweptWine& w, unsigned threads) {
 void BM_Sweep(benchmark::State& state, const SweptWine* w) {
     explore::SweepOptions options;
     options.threads = static_cast<unsigned>(state.range(0));
+    // The processor time of the whole process (every worker), which a loaded
+    // machine stretches far less than the wall-clock time.
+    const std::clock_t start = std::clock();
     for (auto _ : state) {
         explore::SweepResult result = explore::RunSweep(w->wine, w->plan, options);
         benchmark::DoNotOptimize(result.points.data());
     }
+    const double cpuSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     state.counters["points"] = static_cast<double>(w->plan.targets.size());
+    state.counters["process_cpu_s"] =
+        benchmark::Counter(cpuSeconds, benchmark::Counter::kAvgIterations);
 }
 
 bool loadWines(const std::filesystem::path& folder) {

@@ -320,6 +320,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isRunning(), 60000);
         QTest::qWait(300);
         QVERIFY(dialog.grab().save(dir + QStringLiteral("/screenshot-explorer.png")));
+
+        CalibrateDialog calibrate(*shell.form, *w, shell.form.get());
+        calibrate.Dose->setText(QStringLiteral("1.00"));
+        calibrate.MeasuredpH->setText(QStringLiteral("3.62"));
+        calibrate.show();
+        QVERIFY(calibrate.calibrate());
+        QTest::qWait(200);
+        QVERIFY(calibrate.grab().save(dir + QStringLiteral("/screenshot-calibrate.png")));
     }
 };
 

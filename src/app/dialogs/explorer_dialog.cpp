@@ -84,22 +84,28 @@ ExplorerDialog::ExplorerDialog(CommandHost& host, TMDIChild& window, QWidget* pa
     Progress = new QProgressBar(this);
     Status = new QLabel(this);
 
+    // Labels with access keys that move to their fields.
+    auto labelFor = [this](const QString& caption, QWidget* buddy) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(buddy);
+        return label;
+    };
     auto* form = new QFormLayout;
     auto* treatmentRow = new QHBoxLayout;
     treatmentRow->addWidget(Treatment);
     treatmentRow->addWidget(TargetInfo, 1);
-    form->addRow(QStringLiteral("&Treatment:"), treatmentRow);
+    form->addRow(labelFor(QStringLiteral("&Treatment:"), Treatment), treatmentRow);
     auto* rangeRow = new QHBoxLayout;
-    rangeRow->addWidget(new QLabel(QStringLiteral("&From"), this));
+    rangeRow->addWidget(labelFor(QStringLiteral("&From"), From));
     rangeRow->addWidget(From);
-    rangeRow->addWidget(new QLabel(QStringLiteral("T&o"), this));
+    rangeRow->addWidget(labelFor(QStringLiteral("T&o"), To));
     rangeRow->addWidget(To);
-    rangeRow->addWidget(new QLabel(QStringLiteral("Ste&p"), this));
+    rangeRow->addWidget(labelFor(QStringLiteral("Ste&p"), Step));
     rangeRow->addWidget(Step);
     rangeRow->addStretch(1);
     rangeRow->addWidget(RunButton);
     rangeRow->addWidget(CancelButton);
-    form->addRow(QStringLiteral("Target:"), rangeRow);
+    form->addRow(new QLabel(QStringLiteral("Target:"), this), rangeRow);
 
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
