@@ -32,12 +32,16 @@ int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, 
 int RunEnvironmentCommand(const std::vector<std::string>& args, std::ostream& out,
                           std::ostream& err, const std::filesystem::path& environmentFile);
 int RunExampleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunSweepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunCalibrateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // One line per usage, for the help texts.
 extern const char* const kReportUsage;
 extern const char* const kForecastUsage;
 extern const char* const kEnvironmentUsage;
 extern const char* const kExampleUsage;
+extern const char* const kSweepUsage;
+extern const char* const kCalibrateUsage;
 
 // The message for a file that cannot be read.
 std::string ReadErrorMessage(int error);

@@ -21,7 +21,9 @@ void printUsage(std::ostream& s) {
     s << "usage: " << kReportUsage << '\n'
       << "       " << kForecastUsage << '\n'
       << "       " << kEnvironmentUsage << '\n'
-      << "       " << kCheckUsage << '\n';
+      << "       " << kCheckUsage << '\n'
+      << "       " << kSweepUsage << '\n'
+      << "       " << kCalibrateUsage << '\n';
     for (const char* line : kCalculatorUsage)
         s << "       " << line << '\n';
 }
@@ -63,6 +65,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return RunEnvironmentCommand(args, out, err, environmentFile);
     if (command == "example")
         return RunExampleCommand(args, out, err);
+    if (command == "sweep")
+        return RunSweepCommand(args, out, err);
+    if (command == "calibrate")
+        return RunCalibrateCommand(args, out, err);
     if (isCalculatorName(command)) {
         return RunCalculatorCommand(args, out, err, environmentFile);
     }

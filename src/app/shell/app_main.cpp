@@ -1,6 +1,7 @@
 #include "app/shell/app_main.h"
 
 #include "app/shell/desktop_commands.h"
+#include "app/shell/plan_views.h"
 
 #include <QApplication>
 
@@ -20,6 +21,7 @@ void StartOrva(TMainForm& form) {
 
 int RunOrva(const ShellOptions& options) {
     TMainForm form(options);
+    InstallPlanViews(form);
     if (!form.StartUp())
         return 0;
     StartOrva(form);

@@ -131,6 +131,7 @@ void TMDIChild::FillLinesPro(bool Edited) {
     Memo->setReadOnly(true);
     RefreshFindings();
     FillPlan();
+    emit reportRedrawn();
 }
 
 void TMDIChild::FillPlan() {

@@ -71,6 +71,8 @@ public:
 signals:
     // The window is closing and is about to be destroyed.
     void wineWindowClosed(orva::app::TMDIChild* window);
+    // The report has been drawn again (after every recalculation).
+    void reportRedrawn();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

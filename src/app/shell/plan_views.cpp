@@ -1,0 +1,142 @@
+#include "app/shell/plan_views.h"
+
+#include "app/shell/main_menu.h"
+
+#include "app/dialogs/calibrate_dialog.h"
+#include "app/dialogs/explorer_dialog.h"
+#include "app/shell/main_window.h"
+#include "app/wine/chart_view.h"
+#include "app/wine/wine_window.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QSplitter>
+
+namespace orva::app {
+
+namespace {
+
+constexpr char kChartProperty[] = "orvaChart";
+
+bool chartShown() {
+    return QSettings().value(QString::fromLatin1(kChartSetting), true).toBool();
+}
+
+// Puts the report and a chart below it into the window.
+void attachChart(TMDIChild& window, bool shown) {
+    if (ChartOf(window) != nullptr)
+        return;
+    QPlainTextEdit* memo = window.Memo;
+    window.setWidget(nullptr);
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setObjectName(QStringLiteral("ReportAndChart"));
+    splitter->addWidget(memo);
+    auto* chart = new WineChartView(splitter);
+    splitter->addWidget(chart);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    window.setWidget(splitter);
+    splitter->show(); // a widget put into a window already shown stays hidden otherwise
+    window.setProperty(kChartProperty, QVariant::fromValue(static_cast<QObject*>(chart)));
+    chart->showWine(window.WineClass);
+    chart->setVisible(shown);
+    QObject::connect(&window, &TMDIChild::reportRedrawn, chart,
+                     [chart, w = &window]() { chart->showWine(w->WineClass); });
+    if (shown && window.height() < 520)
+        window.resize(std::max(window.width(), 710), 560);
+}
+
+QAction* menuAction(QMenuBar* bar, const QString& title) {
+    for (QAction* a : bar->actions())
+        if (a->text() == title)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+WineChartView* ChartOf(TMDIChild& window) {
+    return qobject_cast<WineChartView*>(window.property(kChartProperty).value<QObject*>());
+}
+
+void InstallPlanViews(TMainForm& form) {
+    QMenuBar* bar = form.menuBar();
+    auto* mdi = form.findChild<QMdiArea*>(QStringLiteral("MdiArea"));
+
+    // View → Chart, after the frame's own view choices.
+    auto* chart = new QAction(QStringLiteral("&Chart"), &form);
+    chart->setObjectName(QStringLiteral("ViewChart"));
+    chart->setCheckable(true);
+    chart->setChecked(chartShown());
+    chart->setToolTip(QStringLiteral("Chart"));
+    chart->setStatusTip(
+        QStringLiteral("Shows or hides the chart of the forecast below the report"));
+    AddToSharedMenu(form, SharedMenu::View, {chart});
+    QObject::connect(chart, &QAction::toggled, &form, [&form](bool on) {
+        QSettings().setValue(QString::fromLatin1(kChartSetting), on);
+        for (TMDIChild* w : form.wineWindows())
+            if (WineChartView* c = ChartOf(*w)) {
+                c->setVisible(on);
+                if (on && w->height() < 520)
+                    w->resize(std::max(w->width(), 710), 560);
+            }
+    });
+
+    // Every wine window gets its chart when it first shows.
+    if (mdi != nullptr)
+        QObject::connect(mdi, &QMdiArea::subWindowActivated, mdi, [](QMdiSubWindow* sub) {
+            if (auto* w = qobject_cast<TMDIChild*>(sub))
+                attachChart(*w, chartShown());
+        });
+    for (TMDIChild* w : form.wineWindows())
+        attachChart(*w, chartShown());
+
+    // Treatments: after a separator, the explorer and the calibration.
+    QMenu* treatments = menuAction(bar, QStringLiteral("&Treatments"))->menu();
+    auto* explore = new QAction(QStringLiteral("E&xplore…"), &form);
+    explore->setObjectName(QStringLiteral("ExploreTargets"));
+    explore->setStatusTip(
+        QStringLiteral("Forecasts the wine over a range of targets of one treatment"));
+    auto* calibrate = new QAction(QStringLiteral("Calibrate from &Bench Trial…"), &form);
+    calibrate->setObjectName(QStringLiteral("CalibrateFromBenchTrial"));
+    calibrate->setStatusTip(QStringLiteral(
+        "Finds the buffer capacity that explains the pH measured after a bench trial"));
+    treatments->addSeparator();
+    treatments->addAction(explore);
+    treatments->addAction(calibrate);
+    // Enabled exactly while the treatment commands are: while a wine is open.
+    QAction* follow = form.action(QStringLiteral("TartaricAddn"));
+    for (QAction* a : {explore, calibrate}) {
+        a->setEnabled(follow->isEnabled());
+        QObject::connect(follow, &QAction::changed, a,
+                         [a, follow]() { a->setEnabled(follow->isEnabled()); });
+    }
+    QObject::connect(explore, &QAction::triggered, &form, [&form]() {
+        TMDIChild* w = form.activeWineWindow();
+        if (w == nullptr)
+            return;
+        if (wine::TreatmentCount(w->WineClass) == 0) {
+            form.prompter().message(
+                MessageKind::Information,
+                QStringLiteral("This wine has no treatment to explore. Add one first."),
+                Buttons::Ok, Answer::Ok);
+            return;
+        }
+        auto* dialog = new ExplorerDialog(form, *w, &form);
+        dialog->show();
+    });
+    QObject::connect(calibrate, &QAction::triggered, &form, [&form]() {
+        TMDIChild* w = form.activeWineWindow();
+        if (w == nullptr)
+            return;
+        CalibrateDialog dialog(form, *w, &form);
+        dialog.exec();
+    });
+}
+
+} // namespace orva::app

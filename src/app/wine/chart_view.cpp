@@ -1,0 +1,174 @@
+#include "app/wine/chart_view.h"
+
+#include "app/wine/chart_data.h"
+#include "text/codepage.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orva::app {
+
+namespace {
+
+struct SeriesSpec {
+    const char* name;
+    const char* unit;
+    std::optional<double> ChartPoint::*value;
+    QColor color;
+};
+
+const SeriesSpec kSeries[] = {
+    {"pH", "", &ChartPoint::pH, QColor(0x20, 0x20, 0x20)},
+    {"TA", " g/L", &ChartPoint::TA, QColor(0xc0, 0x39, 0x2b)},
+    {"malic", " g/L", &ChartPoint::MA, QColor(0x27, 0xae, 0x60)},
+    {"tartaric", " g/L", &ChartPoint::Tartaric, QColor(0x8e, 0x44, 0xad)},
+    {"K+", " g/L", &ChartPoint::K, QColor(0x29, 0x80, 0xb9)},
+};
+
+// An axis range that leaves a little room around the values.
+std::pair<double, double> padded(double lo, double hi, double least) {
+    if (lo > hi)
+        return {0, least};
+    const double span = std::max(hi - lo, least);
+    return {lo - span * 0.08, hi + span * 0.08};
+}
+
+} // namespace
+
+WineChartView::WineChartView(QWidget* parent) : QChartView(parent) {
+    setObjectName(QStringLiteral("WineChart"));
+    setRenderHint(QPainter::Antialiasing);
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignRight);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    xAxis_ = new QCategoryAxis;
+    xAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    pHAxis_ = new QValueAxis;
+    pHAxis_->setTitleText(QStringLiteral("pH"));
+    pHAxis_->setLabelFormat(QStringLiteral("%.2f"));
+    gramsAxis_ = new QValueAxis;
+    gramsAxis_->setTitleText(QStringLiteral("g/L"));
+    gramsAxis_->setLabelFormat(QStringLiteral("%.1f"));
+    chart->addAxis(xAxis_, Qt::AlignBottom);
+    chart->addAxis(pHAxis_, Qt::AlignLeft);
+    chart->addAxis(gramsAxis_, Qt::AlignRight);
+    for (const SeriesSpec& spec : kSeries) {
+        auto* s = new QLineSeries;
+        s->setName(QString::fromLatin1(spec.name));
+        s->setPointsVisible(true);
+        QPen pen(spec.color);
+        pen.setWidthF(spec.unit[0] == '\0' ? 2.5 : 1.6);
+        s->setPen(pen);
+        chart->addSeries(s);
+        s->attachAxis(xAxis_);
+        s->attachAxis(spec.unit[0] == '\0' ? pHAxis_ : gramsAxis_);
+        const QString unit = QString::fromLatin1(spec.unit);
+        connect(s, &QLineSeries::hovered, this, [this, s, unit](const QPointF& p, bool state) {
+            if (!state) {
+                QToolTip::hideText();
+                return;
+            }
+            const int n = static_cast<int>(std::lround(p.x()));
+            const QString where = n >= 0 && n < labels_.size() ? labels_[n] : QString::number(n);
+            QToolTip::showText(QCursor::pos(), where + QStringLiteral(": ") + s->name() +
+                                                   QStringLiteral(" ") +
+                                                   QString::number(p.y(), 'f', 2) + unit);
+        });
+        series_ << s;
+    }
+    setChart(chart);
+}
+
+void WineChartView::showWine(const wine::TWineClass& wine) {
+    const std::vector<ChartPoint> points = ChartPoints(wine);
+    labels_.clear();
+    for (const ChartPoint& p : points)
+        labels_ << QString::fromStdString(wine::Cp1252ToUtf8(p.label));
+
+    double pHLo = 1e9, pHHi = -1e9, gLo = 1e9, gHi = -1e9;
+    for (std::size_t i = 0; i < std::size(kSeries); ++i) {
+        QList<QPointF> xy;
+        for (const ChartPoint& p : points) {
+            if (const std::optional<double>& v = p.*kSeries[i].value; v && std::isfinite(*v)) {
+                xy << QPointF(p.number, *v);
+                double& lo = i == 0 ? pHLo : gLo;
+                double& hi = i == 0 ? pHHi : gHi;
+                lo = std::min(lo, *v);
+                hi = std::max(hi, *v);
+            }
+        }
+        series_[static_cast<qsizetype>(i)]->replace(xy);
+    }
+    const auto [pl, ph] = padded(pHLo, pHHi, 0.2);
+    pHAxis_->setRange(pl, ph);
+    const auto [gl, gh] = padded(std::min(gLo, 0.0), gHi, 1.0);
+    gramsAxis_->setRange(gl, gh);
+
+    for (const QString& label : xAxis_->categoriesLabels())
+        xAxis_->remove(label);
+    const int last = static_cast<int>(points.size()) - 1;
+    xAxis_->setMin(-0.4);
+    xAxis_->setMax(std::max(last, 1) + 0.4);
+    xAxis_->setStartValue(-0.4);
+    for (int n = 0; n <= last; ++n)
+        xAxis_->append(labels_[n], n);
+}
+
+QLineSeries* WineChartView::series(const QString& name) const {
+    for (QLineSeries* s : series_)
+        if (s->name() == name)
+            return s;
+    return nullptr;
+}
+
+bool WineChartView::saveImage(const QString& fileName) {
+    if (fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setFileName(fileName);
+        svg.setSize(size());
+        svg.setViewBox(rect());
+        svg.setTitle(QStringLiteral("ORVA Professional chart"));
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return false;
+        render(&painter);
+        return painter.end();
+    }
+    return grab().save(fileName, "PNG");
+}
+
+void WineChartView::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* save = menu.addAction(QStringLiteral("Save Chart &As…"));
+    if (menu.exec(event->globalPos()) != save)
+        return;
+    QString filter;
+    const QString name = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save Chart As"), QString(),
+        QStringLiteral("PNG image (*.png);;SVG drawing (*.svg)"), &filter);
+    if (name.isEmpty())
+        return;
+    QString file = name;
+    if (!file.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
+        !file.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        file += filter.contains(QStringLiteral("svg")) ? QStringLiteral(".svg")
+                                                       : QStringLiteral(".png");
+    if (!saveImage(file))
+        QMessageBox::warning(this, QStringLiteral("Save Chart As"),
+                             QStringLiteral("The chart could not be saved to ") + file +
+                                 QStringLiteral("."));
+}
+
+} // namespace orva::app
