@@ -2,10 +2,11 @@
 
 #include "app/dialogs/bc_dialogs.h"
 #include "app/dialogs/calculator_dialogs.h"
-#include "calculators/bc_regression.h"
-#include "app/shell/command_host.h"
 #include "app/dialogs/radio_group_box.h"
 #include "app/dialogs/result_window.h"
+#include "app/shell/command_host.h"
+#include "app/shell/core_texts.h"
+#include "calculators/bc_regression.h"
 #include "wine/codepage.h"
 
 #include <QLineEdit>
@@ -55,7 +56,7 @@ void BCRegressionExecute(CommandHost& host) {
     }
     const calculators::CalculationResult result = calculators::BCRegression(data);
     if (!result.Error.empty()) {
-        host.prompter().message(MessageKind::Error, FromBytes(result.Error), Buttons::Ok,
+        host.prompter().message(MessageKind::Error, CoreText(result.Error), Buttons::Ok,
                                 Answer::Ok);
         return;
     }

@@ -1,5 +1,7 @@
 #include "app/shell/app_main.h"
 
+#include "app/shell/tools_menu.h"
+
 #include <QApplication>
 
 namespace orva::app {
@@ -8,6 +10,7 @@ int RunOrva(const ShellOptions& options) {
     TMainForm form(options);
     if (!form.StartUp())
         return 0;
+    InstallToolsMenu(form);
     form.show();
     form.activateWindow(); // the welcome box waits for the first activation
     return QApplication::exec();

@@ -1,5 +1,6 @@
 #include "app/shell/qt_prompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -44,13 +45,13 @@ QMessageBox::StandardButtons ButtonSet(Buttons b) {
 Answer QtPrompter::message(MessageKind kind, const QString& text, Buttons buttons,
                            Answer defaultButton) {
     QMessageBox::Icon icon = QMessageBox::Information;
-    QString title = QStringLiteral("Information");
+    QString title = QCoreApplication::translate("orva::app::QtPrompter", "Information");
     if (kind == MessageKind::Warning) {
         icon = QMessageBox::Warning;
-        title = QStringLiteral("Warning");
+        title = QCoreApplication::translate("orva::app::QtPrompter", "Warning");
     } else if (kind == MessageKind::Error) {
         icon = QMessageBox::Critical;
-        title = QStringLiteral("Error");
+        title = QCoreApplication::translate("orva::app::QtPrompter", "Error");
     }
     QMessageBox box(icon, title, text, ButtonSet(buttons), parent_);
     box.setTextFormat(Qt::PlainText);

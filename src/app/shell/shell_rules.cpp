@@ -1,11 +1,12 @@
 #include "app/shell/shell_rules.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace orva::app {
 
 QString WineFileFilter() {
-    return QStringLiteral("ORVA files (*.orv)");
+    return QCoreApplication::translate("orva::app::ShellRules", "ORVA files (*.orv)");
 }
 
 QString ApplyWineExtension(const QString& name) {

@@ -2,11 +2,11 @@
 
 #include "app/shell/command_host.h"
 #include "app/shell/command_table.h"
-#include "forecast/calculate.h"
 #include "app/shell/icons.h"
 #include "app/shell/main_window.h"
-#include "report/wine_report.h"
 #include "app/shell/shell_rules.h"
+#include "forecast/calculate.h"
+#include "report/wine_report.h"
 #include "wine/codepage.h"
 #include "wine/wine_file.h"
 
@@ -138,10 +138,9 @@ bool TMDIChild::FormQuery() {
     if (!WineClass.Modified)
         return true;
     Prompter& prompter = host_.prompter();
-    const Answer answer = prompter.message(MessageKind::Warning,
-                                           QStringLiteral("Save the changes to ") + windowTitle() +
-                                               QStringLiteral("?"),
-                                           Buttons::YesNoCancel, Answer::Yes);
+    const Answer answer =
+        prompter.message(MessageKind::Warning, tr("Save the changes to %1?").arg(windowTitle()),
+                         Buttons::YesNoCancel, Answer::Yes);
     if (answer == Answer::No)
         return true;
     if (answer != Answer::Yes)
@@ -152,8 +151,7 @@ bool TMDIChild::FormQuery() {
     bool canClose = false;
     bool error = true;
     while (error) {
-        const auto chosen =
-            prompter.saveFileName(QStringLiteral("Save As"), WineFileFilter(), folder);
+        const auto chosen = prompter.saveFileName(tr("Save As"), WineFileFilter(), folder);
         if (!chosen)
             return false;
         SaveWineFileCW(ApplyWineExtension(*chosen), error, true);
@@ -172,16 +170,16 @@ void TMDIChild::SaveWineFileCW(const QString& LocalFileName, bool& Error, bool S
         for (TMDIChild* other : host_.wineWindows())
             if (other != this && other->windowTitle().compare(bareName, Qt::CaseInsensitive) == 0) {
                 prompter.message(MessageKind::Information,
-                                 QStringLiteral("A wine with that file name is open in another "
-                                                "window. Please choose another file name or "
-                                                "close that window. ") +
-                                     LocalFileName,
+                                 tr("A wine with that file name is open in another "
+                                    "window. Please choose another file name or "
+                                    "close that window. %1")
+                                     .arg(LocalFileName),
                                  Buttons::Ok, Answer::Ok);
                 Error = true;
             }
         if (!Error && FileExists(LocalFileName) &&
             prompter.message(MessageKind::Warning,
-                             QStringLiteral("A file with that name already exists. Overwrite it?"),
+                             tr("A file with that name already exists. Overwrite it?"),
                              Buttons::OkCancel, Answer::Cancel) != Answer::Ok)
             Error = true;
     }
@@ -190,8 +188,7 @@ void TMDIChild::SaveWineFileCW(const QString& LocalFileName, bool& Error, bool S
     const int code = wine::WriteWineFile(QFile::encodeName(LocalFileName).toStdString(), WineClass);
     if (code != 0) {
         prompter.message(MessageKind::Error,
-                         QStringLiteral("I/O Error type ") + Number(code) +
-                             QStringLiteral(" - The file did not get saved."),
+                         tr("I/O Error type %1 - The file did not get saved.").arg(Number(code)),
                          Buttons::Ok, Answer::Ok);
         Error = true;
     }
