@@ -1,8 +1,8 @@
 #include "app/dialogs/target_dialogs.h"
 
-#include "app/dialogs/radio_group_box.h"
 #include "app/shell/core_texts.h"
 #include "app/shell/prompts.h"
+#include "app/dialogs/radio_group_box.h"
 #include "wine/codepage.h"
 
 #include <QHBoxLayout>

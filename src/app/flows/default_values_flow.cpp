@@ -1,9 +1,9 @@
 #include "app/flows/default_values_flow.h"
 
-#include "app/dialogs/default_data_dialog.h"
 #include "app/shell/command_host.h"
-#include "app/wine/wine_window.h"
+#include "app/dialogs/default_data_dialog.h"
 #include "wine/codepage.h"
+#include "app/wine/wine_window.h"
 
 #include <QLineEdit>
 

@@ -1,9 +1,9 @@
 #include "app/wine/treatment_commands.h"
 
 #include "app/flows/calculator_flows.h"
+#include "app/shell/command_host.h"
 #include "app/flows/default_values_flow.h"
 #include "app/flows/treatment_flows.h"
-#include "app/shell/command_host.h"
 
 #include <QAction>
 

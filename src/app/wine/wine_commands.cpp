@@ -4,9 +4,9 @@
 #include "app/dialogs/initial_data_dialog.h"
 #include "app/shell/main_window.h"
 #include "app/shell/shell_rules.h"
-#include "app/wine/wine_window.h"
 #include "wine/codepage.h"
 #include "wine/wine_file.h"
+#include "app/wine/wine_window.h"
 
 #include <QAction>
 #include <QFile>

@@ -2,11 +2,11 @@
 
 #include "app/shell/command_host.h"
 #include "app/shell/command_table.h"
+#include "forecast/calculate.h"
 #include "app/shell/icons.h"
 #include "app/shell/main_window.h"
-#include "app/shell/shell_rules.h"
-#include "forecast/calculate.h"
 #include "report/wine_report.h"
+#include "app/shell/shell_rules.h"
 #include "wine/codepage.h"
 #include "wine/wine_file.h"
 
