@@ -620,6 +620,24 @@
         <source>I/O Error type %1 - The file did not get saved.</source>
         <translation>E/A-Fehler %1 – Die Datei wurde nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>treatment: treatment and quantity added, g/L
+target: target of the treatment
+pH
+TA: titratable acidity, g/L as tartaric acid
+malic: malic acid, g/L
+tartaric: tartaric acid, g/L
+K+: potassium, g/L
+BC: buffer capacity, mM per pH unit</source>
+        <translation>treatment: Behandlung und zugegebene Menge, g/L
+target: Ziel der Behandlung
+pH: pH-Wert
+TA: titrierbare Säure, g/L als Weinsäure
+malic: Äpfelsäure, g/L
+tartaric: Weinsäure, g/L
+K+: Kalium, g/L
+BC: Pufferkapazität, mM je pH-Einheit</translation>
+    </message>
 </context>
 <context>
     <name>orva::app::TMainForm</name>

@@ -620,6 +620,24 @@
         <source>I/O Error type %1 - The file did not get saved.</source>
         <translation>Error de E/S %1 - El archivo no se ha guardado.</translation>
     </message>
+    <message>
+        <source>treatment: treatment and quantity added, g/L
+target: target of the treatment
+pH
+TA: titratable acidity, g/L as tartaric acid
+malic: malic acid, g/L
+tartaric: tartaric acid, g/L
+K+: potassium, g/L
+BC: buffer capacity, mM per pH unit</source>
+        <translation>treatment: tratamiento y cantidad añadida, g/L
+target: objetivo del tratamiento
+pH: pH
+TA: acidez total, g/L como ácido tartárico
+malic: ácido málico, g/L
+tartaric: ácido tartárico, g/L
+K+: potasio, g/L
+BC: capacidad tampón, mM por unidad de pH</translation>
+    </message>
 </context>
 <context>
     <name>orva::app::TMainForm</name>

@@ -620,6 +620,24 @@
         <source>I/O Error type %1 - The file did not get saved.</source>
         <translation>Erreur d&apos;E/S %1 – Le fichier n&apos;a pas été enregistré.</translation>
     </message>
+    <message>
+        <source>treatment: treatment and quantity added, g/L
+target: target of the treatment
+pH
+TA: titratable acidity, g/L as tartaric acid
+malic: malic acid, g/L
+tartaric: tartaric acid, g/L
+K+: potassium, g/L
+BC: buffer capacity, mM per pH unit</source>
+        <translation>treatment : traitement et quantité ajoutée, g/L
+target : cible du traitement
+pH : pH
+TA : acidité totale, g/L en acide tartrique
+malic : acide malique, g/L
+tartaric : acide tartrique, g/L
+K+ : potassium, g/L
+BC : pouvoir tampon, mM par unité de pH</translation>
+    </message>
 </context>
 <context>
     <name>orva::app::TMainForm</name>

@@ -620,6 +620,24 @@
         <source>I/O Error type %1 - The file did not get saved.</source>
         <translation>Errore di I/O %1 - Il file non è stato salvato.</translation>
     </message>
+    <message>
+        <source>treatment: treatment and quantity added, g/L
+target: target of the treatment
+pH
+TA: titratable acidity, g/L as tartaric acid
+malic: malic acid, g/L
+tartaric: tartaric acid, g/L
+K+: potassium, g/L
+BC: buffer capacity, mM per pH unit</source>
+        <translation>treatment: trattamento e quantità aggiunta, g/L
+target: obiettivo del trattamento
+pH: pH
+TA: acidità totale, g/L come acido tartarico
+malic: acido malico, g/L
+tartaric: acido tartarico, g/L
+K+: potassio, g/L
+BC: potere tampone, mM per unità di pH</translation>
+    </message>
 </context>
 <context>
     <name>orva::app::TMainForm</name>

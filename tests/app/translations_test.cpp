@@ -205,6 +205,7 @@ private slots:
         }
         TestShell shell;
         QCOMPARE(shell.form->menuBar()->actions().first()->text(), QStringLiteral("&Wine"));
+        QVERIFY(shell.addWine(TestShell::makeWine())->Memo->toolTip().isEmpty());
     }
 
     void languageChoice_data() {
@@ -349,6 +350,8 @@ private slots:
         QVERIFY(w->Memo->toPlainText().contains(
             QStringLiteral("treatment          target     pH      TA    malic   tartaric")));
         QVERIFY(!w->windowTitle().startsWith(QStringLiteral("Unsaved Wine")));
+        // Its columns are named in the language in a tool tip.
+        QVERIFY(w->Memo->toolTip().contains(QStringLiteral("BC")));
     }
 
     void messagesInEachLanguage() {

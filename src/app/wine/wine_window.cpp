@@ -96,6 +96,15 @@ TMDIChild::TMDIChild(CommandHost& host, QWidget* parent)
     pal.setColor(QPalette::Text, Qt::black);
     Memo->setPalette(pal);
     Memo->installEventFilter(new CommandKeys(Memo));
+    // The report stays in English; in another language a tool tip names its
+    // columns in the user's words.
+    const char* const columns =
+        QT_TR_NOOP("treatment: treatment and quantity added, g/L\ntarget: target of the "
+                   "treatment\npH\nTA: titratable acidity, g/L as tartaric acid\nmalic: malic "
+                   "acid, g/L\ntartaric: tartaric acid, g/L\nK+: potassium, g/L\nBC: buffer "
+                   "capacity, mM per pH unit");
+    if (const QString legend = tr(columns); legend != QLatin1String(columns))
+        Memo->setToolTip(legend);
     setWidget(Memo);
     resize(710, 236);
 }
