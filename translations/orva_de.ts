@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Type numbers with a point as the decimal separator, for example 3.50.</source>
-        <translation>Zahlen mit einem Punkt als Dezimaltrennzeichen eingeben, z. B. 3.50 (nicht 3,50).</translation>
+        <translation>Zahlen mit einem Punkt als Dezimaltrennzeichen eingeben, z.&#xa0;B. 3.50 (nicht 3,50).</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>The language changes at the next start of ORVA. Numbers are always written with a point as the decimal separator, for example 3.50.</source>
-        <translation>Die Sprache wechselt beim nächsten Start von ORVA. Zahlen werden immer mit einem Punkt als Dezimaltrennzeichen geschrieben, z. B. 3.50.</translation>
+        <translation>Die Sprache wechselt beim nächsten Start von ORVA. Zahlen werden immer mit einem Punkt als Dezimaltrennzeichen geschrieben, z.&#xa0;B. 3.50.</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>enter pH values</source>
-        <translation>pH-Werte eingeben (mit Dezimalpunkt, z. B. 3.20)</translation>
+        <translation>pH-Werte eingeben (mit Dezimalpunkt, z.&#xa0;B. 3.20)</translation>
     </message>
     <message>
         <source>Buret</source>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>enter buret readings</source>
-        <translation>Bürettenablesungen eingeben (mit Dezimalpunkt, z. B. 12.5)</translation>
+        <translation>Bürettenablesungen eingeben (mit Dezimalpunkt, z.&#xa0;B. 12.5)</translation>
     </message>
 </context>
 <context>
@@ -732,7 +732,7 @@ BC: Pufferkapazität, mM je pH-Einheit</translation>
     </message>
     <message>
         <source>enter target</source>
-        <translation>Zielwert eingeben (mit Dezimalpunkt, z. B. 3.50)</translation>
+        <translation>Zielwert eingeben (mit Dezimalpunkt, z.&#xa0;B. 3.50)</translation>
     </message>
     <message>
         <source>Malic Addition</source>
@@ -756,7 +756,7 @@ BC: Pufferkapazität, mM je pH-Einheit</translation>
     </message>
     <message>
         <source>enter value</source>
-        <translation>Wert eingeben (mit Dezimalpunkt, z. B. 0.10)</translation>
+        <translation>Wert eingeben (mit Dezimalpunkt, z.&#xa0;B. 0.10)</translation>
     </message>
     <message>
         <source>Potassium bitartrate precipitation</source>

@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Type numbers with a point as the decimal separator, for example 3.50.</source>
-        <translation>Escriba los números con un punto como separador decimal, p. ej. 3.50 (no 3,50).</translation>
+        <translation>Escriba los números con un punto como separador decimal, p.&#xa0;ej. 3.50 (no 3,50).</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>The language changes at the next start of ORVA. Numbers are always written with a point as the decimal separator, for example 3.50.</source>
-        <translation>El idioma cambia en el próximo inicio de ORVA. Los números se escriben siempre con un punto como separador decimal, p. ej. 3.50.</translation>
+        <translation>El idioma cambia en el próximo inicio de ORVA. Los números se escriben siempre con un punto como separador decimal, p.&#xa0;ej. 3.50.</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>enter pH values</source>
-        <translation>introduzca los valores de pH (con punto decimal, p. ej. 3.20)</translation>
+        <translation>introduzca los valores de pH (con punto decimal, p.&#xa0;ej. 3.20)</translation>
     </message>
     <message>
         <source>Buret</source>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>enter buret readings</source>
-        <translation>introduzca las lecturas de la bureta (con punto decimal, p. ej. 12.5)</translation>
+        <translation>introduzca las lecturas de la bureta (con punto decimal, p.&#xa0;ej. 12.5)</translation>
     </message>
 </context>
 <context>
@@ -732,7 +732,7 @@ BC: capacidad tampón, mM por unidad de pH</translation>
     </message>
     <message>
         <source>enter target</source>
-        <translation>introduzca el objetivo (con punto decimal, p. ej. 3.50)</translation>
+        <translation>introduzca el objetivo (con punto decimal, p.&#xa0;ej. 3.50)</translation>
     </message>
     <message>
         <source>Malic Addition</source>
@@ -756,7 +756,7 @@ BC: capacidad tampón, mM por unidad de pH</translation>
     </message>
     <message>
         <source>enter value</source>
-        <translation>introduzca el valor (con punto decimal, p. ej. 0.10)</translation>
+        <translation>introduzca el valor (con punto decimal, p.&#xa0;ej. 0.10)</translation>
     </message>
     <message>
         <source>Potassium bitartrate precipitation</source>

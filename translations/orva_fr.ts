@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Type numbers with a point as the decimal separator, for example 3.50.</source>
-        <translation>Saisissez les nombres avec un point comme séparateur décimal, p. ex. 3.50 (et non 3,50).</translation>
+        <translation>Saisissez les nombres avec un point comme séparateur décimal, p.&#xa0;ex. 3.50 (et non 3,50).</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>The language changes at the next start of ORVA. Numbers are always written with a point as the decimal separator, for example 3.50.</source>
-        <translation>La langue change au prochain démarrage d&apos;ORVA. Les nombres s&apos;écrivent toujours avec un point comme séparateur décimal, p. ex. 3.50.</translation>
+        <translation>La langue change au prochain démarrage d&apos;ORVA. Les nombres s&apos;écrivent toujours avec un point comme séparateur décimal, p.&#xa0;ex. 3.50.</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>enter pH values</source>
-        <translation>saisir les valeurs de pH (avec un point décimal, p. ex. 3.20)</translation>
+        <translation>saisir les valeurs de pH (avec un point décimal, p.&#xa0;ex. 3.20)</translation>
     </message>
     <message>
         <source>Buret</source>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>enter buret readings</source>
-        <translation>saisir les lectures de la burette (avec un point décimal, p. ex. 12.5)</translation>
+        <translation>saisir les lectures de la burette (avec un point décimal, p.&#xa0;ex. 12.5)</translation>
     </message>
 </context>
 <context>
@@ -732,7 +732,7 @@ BC : pouvoir tampon, mM par unité de pH</translation>
     </message>
     <message>
         <source>enter target</source>
-        <translation>saisir la cible (avec un point décimal, p. ex. 3.50)</translation>
+        <translation>saisir la cible (avec un point décimal, p.&#xa0;ex. 3.50)</translation>
     </message>
     <message>
         <source>Malic Addition</source>
@@ -756,7 +756,7 @@ BC : pouvoir tampon, mM par unité de pH</translation>
     </message>
     <message>
         <source>enter value</source>
-        <translation>saisir la valeur (avec un point décimal, p. ex. 0.10)</translation>
+        <translation>saisir la valeur (avec un point décimal, p.&#xa0;ex. 0.10)</translation>
     </message>
     <message>
         <source>Potassium bitartrate precipitation</source>

@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Type numbers with a point as the decimal separator, for example 3.50.</source>
-        <translation>Inserire i numeri con il punto come separatore decimale, ad es. 3.50 (non 3,50).</translation>
+        <translation>Inserire i numeri con il punto come separatore decimale, ad&#xa0;es. 3.50 (non 3,50).</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>The language changes at the next start of ORVA. Numbers are always written with a point as the decimal separator, for example 3.50.</source>
-        <translation>La lingua cambia al prossimo avvio di ORVA. I numeri si scrivono sempre con il punto come separatore decimale, ad es. 3.50.</translation>
+        <translation>La lingua cambia al prossimo avvio di ORVA. I numeri si scrivono sempre con il punto come separatore decimale, ad&#xa0;es. 3.50.</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>enter pH values</source>
-        <translation>inserire i valori di pH (con il punto decimale, ad es. 3.20)</translation>
+        <translation>inserire i valori di pH (con il punto decimale, ad&#xa0;es. 3.20)</translation>
     </message>
     <message>
         <source>Buret</source>
@@ -502,7 +502,7 @@
     </message>
     <message>
         <source>enter buret readings</source>
-        <translation>inserire le letture della buretta (con il punto decimale, ad es. 12.5)</translation>
+        <translation>inserire le letture della buretta (con il punto decimale, ad&#xa0;es. 12.5)</translation>
     </message>
 </context>
 <context>
@@ -732,7 +732,7 @@ BC: potere tampone, mM per unità di pH</translation>
     </message>
     <message>
         <source>enter target</source>
-        <translation>inserire l&apos;obiettivo (con il punto decimale, ad es. 3.50)</translation>
+        <translation>inserire l&apos;obiettivo (con il punto decimale, ad&#xa0;es. 3.50)</translation>
     </message>
     <message>
         <source>Malic Addition</source>
@@ -756,7 +756,7 @@ BC: potere tampone, mM per unità di pH</translation>
     </message>
     <message>
         <source>enter value</source>
-        <translation>inserire il valore (con il punto decimale, ad es. 0.10)</translation>
+        <translation>inserire il valore (con il punto decimale, ad&#xa0;es. 0.10)</translation>
     </message>
     <message>
         <source>Potassium bitartrate precipitation</source>
