@@ -127,10 +127,6 @@ QString CoreText(std::string_view english) {
     return source;
 }
 
-} // namespace orva::app
-
-namespace orva::app {
-
 QString NumberFieldHint() {
     return QCoreApplication::translate(
         "orva::app::CoreText",

@@ -14,10 +14,6 @@ namespace orva::app {
 // translation is installed or none is known for it.
 QString CoreText(std::string_view english);
 
-} // namespace orva::app
-
-namespace orva::app {
-
 // The tool tip of a number field: numbers are typed with a decimal point,
 // whatever the language.
 QString NumberFieldHint();
