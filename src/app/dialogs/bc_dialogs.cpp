@@ -1,7 +1,9 @@
 #include "app/dialogs/bc_dialogs.h"
 
 #include "app/dialogs/radio_group_box.h"
+#include "app/shell/core_texts.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,11 +16,11 @@ namespace orva::app {
 namespace {
 
 QHBoxLayout* ButtonRow(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel) {
-    ok = new QPushButton(QStringLiteral("OK"), dialog);
+    ok = new QPushButton(QCoreApplication::translate("orva::app::BCDialogs", "OK"), dialog);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
-    cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    cancel = new QPushButton(QCoreApplication::translate("orva::app::BCDialogs", "Cancel"), dialog);
     cancel->setObjectName(QStringLiteral("CancelButton"));
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     auto* row = new QHBoxLayout;
@@ -31,7 +33,7 @@ QHBoxLayout* ButtonRow(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel) 
 } // namespace
 
 TBCConstantDlg::TBCConstantDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Values Used In BC Calculation"));
+    setWindowTitle(tr("Values Used In BC Calculation"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     struct RowText {
         const char* Label;
@@ -39,17 +41,18 @@ TBCConstantDlg::TBCConstantDlg(QWidget* parent) : QDialog(parent) {
         const char* Unit;
         QLineEdit** Edit;
     };
-    const RowText rows[] = {{"Volume of Wine Sample", "WineVolume", "ml", &WineVolume},
-                            {"Volume of Water", "WaterVolume", "ml", &WaterVolume},
-                            {"Molarity of Titrant", "Molarity", "M", &Molarity}};
+    const RowText rows[] = {{QT_TR_NOOP("Volume of Wine Sample"), "WineVolume", "ml", &WineVolume},
+                            {QT_TR_NOOP("Volume of Water"), "WaterVolume", "ml", &WaterVolume},
+                            {QT_TR_NOOP("Molarity of Titrant"), "Molarity", "M", &Molarity}};
     auto* grid = new QGridLayout;
     int line = 0;
     for (const RowText& row : rows) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QString::fromLatin1(row.Box));
         box->setFixedWidth(80);
+        box->setToolTip(NumberFieldHint());
         *row.Edit = box;
-        auto* label = new QLabel(QString::fromLatin1(row.Label), this);
+        auto* label = new QLabel(tr(row.Label), this);
         label->setBuddy(box);
         grid->addWidget(label, line, 0, Qt::AlignRight);
         grid->addWidget(box, line, 1);
@@ -64,12 +67,12 @@ TBCConstantDlg::TBCConstantDlg(QWidget* parent) : QDialog(parent) {
 }
 
 TBCTitrationDlg::TBCTitrationDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Enter Buffer Capacity Titration Data"));
+    setWindowTitle(tr("Enter Buffer Capacity Titration Data"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto heading = [this](const char* text, const char* hint) {
-        auto* label = new QLabel(QString::fromLatin1(text), this);
-        label->setToolTip(QString::fromLatin1(hint));
+        auto* label = new QLabel(tr(text), this);
+        label->setToolTip(tr(hint));
         label->setAlignment(Qt::AlignHCenter);
         return label;
     };
@@ -81,17 +84,19 @@ TBCTitrationDlg::TBCTitrationDlg(QWidget* parent) : QDialog(parent) {
     n->setItemIndex(0);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(heading("n", "enter the number of data points"), 0, 0);
-    grid->addWidget(heading("pH", "enter pH values"), 0, 1);
-    grid->addWidget(heading("Buret", "enter buret readings"), 0, 2);
+    grid->addWidget(heading("n", QT_TR_NOOP("enter the number of data points")), 0, 0);
+    grid->addWidget(heading("pH", QT_TR_NOOP("enter pH values")), 0, 1);
+    grid->addWidget(heading(QT_TR_NOOP("Buret"), QT_TR_NOOP("enter buret readings")), 0, 2);
     grid->addWidget(n, 1, 0, 8, 1, Qt::AlignTop);
     for (int i = 0; i < 8; ++i) {
         pH[i] = new QLineEdit(this);
         pH[i]->setObjectName(QStringLiteral("pH%1").arg(i + 1));
         pH[i]->setFixedWidth(80);
+        pH[i]->setToolTip(NumberFieldHint());
         Buret[i] = new QLineEdit(this);
         Buret[i]->setObjectName(QStringLiteral("Buret%1").arg(i + 1));
         Buret[i]->setFixedWidth(80);
+        Buret[i]->setToolTip(NumberFieldHint());
         grid->addWidget(pH[i], i + 1, 1);
         grid->addWidget(Buret[i], i + 1, 2);
     }

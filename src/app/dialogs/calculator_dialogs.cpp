@@ -1,5 +1,6 @@
 #include "app/dialogs/calculator_dialogs.h"
 
+#include "app/shell/core_texts.h"
 #include "app/shell/prompts.h"
 #include "text/codepage.h"
 
@@ -23,11 +24,12 @@ TCalcDataDlg::TCalcDataDlg(const QString& caption, const std::vector<Row>& rows,
         auto* box = new QLineEdit(this);
         box->setObjectName(QString::fromLatin1(rows[i].Box));
         box->setFixedWidth(80);
-        auto* label = new QLabel(QString::fromLatin1(rows[i].Label), this);
+        box->setToolTip(NumberFieldHint());
+        auto* label = new QLabel(CoreText(rows[i].Label), this);
         label->setBuddy(box);
         grid->addWidget(label, i, 0, Qt::AlignRight);
         grid->addWidget(box, i, 1);
-        grid->addWidget(new QLabel(QString::fromLatin1(rows[i].Unit), this), i, 2);
+        grid->addWidget(new QLabel(CoreText(rows[i].Unit), this), i, 2);
         boxes_.push_back(box);
     }
     grid->setColumnMinimumWidth(2, 40);
@@ -62,8 +64,8 @@ void TCalcDataDlg::RangeCheck(const Check& check) {
     for (std::size_t i = 0; i < passed && i < boxes_.size(); ++i)
         boxes_[i]->setText(QString::fromStdString(wine::Cp1252ToUtf8(values[i])));
     if (failure) {
-        prompter_.message(MessageKind::Information, QString::fromStdString(failure->Message),
-                          Buttons::Ok, Answer::Ok);
+        prompter_.message(MessageKind::Information, CoreText(failure->Message), Buttons::Ok,
+                          Answer::Ok);
         return;
     }
     repaint();
@@ -79,7 +81,7 @@ void TCalcDataDlg::showEvent(QShowEvent* event) {
 }
 
 TBCTACalcDlg::TBCTACalcDlg(Prompter& prompter, Pauser& pauser, QWidget* parent)
-    : TCalcDataDlg(QStringLiteral("Data For BC/TA Calculation"),
+    : TCalcDataDlg(tr("Data For BC/TA Calculation"),
                    {{"pH", "pH", ""},
                     {"TA", "TA", "g/L"},
                     {"Tartaric Acid", "Tartaric", "g/L"},
@@ -93,9 +95,9 @@ TBCTACalcDlg::TBCTACalcDlg(Prompter& prompter, Pauser& pauser, QWidget* parent)
     Malic = boxes_[3];
     Alcohol = boxes_[4];
     IonicStrength = boxes_[5];
-    OkayButton = new QPushButton(QStringLiteral("OK"), this);
+    OkayButton = new QPushButton(tr("OK"), this);
     OkayButton->setObjectName(QStringLiteral("OkayButton"));
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     addButtons(OkayButton, CancelButton);
     connect(OkayButton, &QPushButton::clicked, this, &TBCTACalcDlg::BCTACalcRangeCheck);
@@ -116,7 +118,7 @@ void TBCTACalcDlg::BCTACalcRangeCheck() {
 }
 
 TTartaricKCalcDlg::TTartaricKCalcDlg(Prompter& prompter, Pauser& pauser, QWidget* parent)
-    : TCalcDataDlg(QStringLiteral("Data For Tartaric/K+ Calculation"),
+    : TCalcDataDlg(tr("Data For Tartaric/K+ Calculation"),
                    {{"pH", "pH", ""},
                     {"TA", "TA", "g/L"},
                     {"Malic Acid", "Malic", "g/L"},
@@ -128,9 +130,9 @@ TTartaricKCalcDlg::TTartaricKCalcDlg(Prompter& prompter, Pauser& pauser, QWidget
     Malic = boxes_[2];
     Alcohol = boxes_[3];
     IonicStrength = boxes_[4];
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(tr("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
+    BitBtn2 = new QPushButton(tr("Cancel"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     addButtons(BitBtn1, BitBtn2);
     connect(BitBtn1, &QPushButton::clicked, this, &TTartaricKCalcDlg::TartaricKCalcRangeCheck);

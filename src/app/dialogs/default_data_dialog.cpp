@@ -1,5 +1,6 @@
 #include "app/dialogs/default_data_dialog.h"
 
+#include "app/shell/core_texts.h"
 #include "app/shell/prompts.h"
 #include "text/codepage.h"
 
@@ -49,19 +50,20 @@ std::string ToCell(const QString& text) {
 
 TDefaultDataDlg::TDefaultDataDlg(Prompter& prompter, Pauser& pauser, QWidget* parent)
     : QDialog(parent), prompter_(prompter), pauser_(pauser) {
-    setWindowTitle(QStringLiteral("Edit Default Values"));
+    setWindowTitle(tr("Edit Default Values"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto makeEdit = [this](const char* name) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setFixedWidth(80);
+        edit->setToolTip(NumberFieldHint());
         return edit;
     };
     auto makeBox = [this](const char* name, const char* row) {
         auto* box = new QCheckBox(this);
         box->setObjectName(QString::fromLatin1(name));
-        box->setAccessibleName(QStringLiteral("Display %1").arg(QString::fromLatin1(row)));
+        box->setAccessibleName(tr("Display %1").arg(CoreText(row)));
         return box;
     };
     Alcohol = makeEdit("Alcohol");
@@ -72,14 +74,12 @@ TDefaultDataDlg::TDefaultDataDlg(Prompter& prompter, Pauser& pauser, QWidget* pa
     DisplayIonicStrength = makeBox("DisplayIonicStrength", "Ionic Strength");
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Values"), this), 0, 1, Qt::AlignHCenter);
-    grid->addWidget(new QLabel(QStringLiteral("Display"), this), 0, 2, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(tr("Values"), this), 0, 1, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(tr("Display"), this), 0, 2, Qt::AlignHCenter);
     const std::array<QLineEdit*, 3> edits = {Alcohol, Tartaric, IonicStrength};
     const std::array<QCheckBox*, 3> boxes = {DisplayAlc, DisplayTartaric, DisplayIonicStrength};
     for (int row = 0; row < 3; ++row) {
-        auto* label = new QLabel(QString::fromLatin1(kDefaultDataFieldRules[row].Label.data(),
-                                                     kDefaultDataFieldRules[row].Label.size()),
-                                 this);
+        auto* label = new QLabel(CoreText(kDefaultDataFieldRules[row].Label), this);
         label->setBuddy(edits[row]);
         grid->addWidget(label, row + 1, 0, Qt::AlignRight);
         grid->addWidget(edits[row], row + 1, 1);
@@ -87,11 +87,11 @@ TDefaultDataDlg::TDefaultDataDlg(Prompter& prompter, Pauser& pauser, QWidget* pa
     }
     grid->setHorizontalSpacing(16);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &TDefaultDataDlg::DefaultDataRangeCheck);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn = new QPushButton(tr("Cancel"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -131,8 +131,8 @@ void TDefaultDataDlg::DefaultDataRangeCheck() {
     for (std::size_t i = 0; i < passed && i < boxes.size(); ++i)
         boxes[i].first->setText(FromCell(*boxes[i].second));
     if (failure) {
-        prompter_.message(MessageKind::Information, QString::fromStdString(failure->Message),
-                          Buttons::Ok, Answer::Ok);
+        prompter_.message(MessageKind::Information, CoreText(failure->Message), Buttons::Ok,
+                          Answer::Ok);
         return;
     }
     repaint();

@@ -10,11 +10,11 @@
 namespace orva::app {
 
 TEditTreatmentDlg::TEditTreatmentDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Edit Treatment"));
+    setWindowTitle(tr("Edit Treatment"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    Prompt = new QLabel(QStringLiteral("Select the number of the treatment to be edited."), this);
-    RadioGroup = new RadioGroupBox(QStringLiteral("Treatment"),
+    Prompt = new QLabel(tr("Select the number of the treatment to be edited."), this);
+    RadioGroup = new RadioGroupBox(tr("Treatment"),
                                    {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                                     QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
                                     QStringLiteral("6")},
@@ -22,11 +22,11 @@ TEditTreatmentDlg::TEditTreatmentDlg(QWidget* parent) : QDialog(parent) {
     RadioGroup->setObjectName(QStringLiteral("RadioGroup"));
     RadioGroup->setItemIndex(0);
 
-    OkayButton = new QPushButton(QStringLiteral("OK"), this);
+    OkayButton = new QPushButton(tr("OK"), this);
     OkayButton->setObjectName(QStringLiteral("OkayButton"));
     OkayButton->setDefault(true);
     connect(OkayButton, &QPushButton::clicked, this, &QDialog::accept);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,5 +1,6 @@
 #include "app/dialogs/initial_data_dialog.h"
 
+#include "app/shell/core_texts.h"
 #include "app/shell/prompts.h"
 #include "text/codepage.h"
 
@@ -25,8 +26,10 @@ void SetBytes(QLineEdit* edit, const std::string& text) {
 QLineEdit* Edit(const char* name, int width, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
-    if (width > 0)
+    if (width > 0) {
         edit->setFixedWidth(width);
+        edit->setToolTip(NumberFieldHint());
+    }
     return edit;
 }
 
@@ -35,7 +38,7 @@ QLineEdit* Edit(const char* name, int width, QWidget* parent) {
 TInitialDataDlg::TInitialDataDlg(Prompter& prompter, Pauser& pauser, QWidget* parent)
     : QDialog(parent), prompter_(prompter), pauser_(pauser) {
     setObjectName(QStringLiteral("InitialDataDlg"));
-    setWindowTitle(QStringLiteral("Initial Data"));
+    setWindowTitle(tr("Initial Data"));
 
     const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12;
     WineName = Edit("WineName", 0, this);
@@ -48,7 +51,7 @@ TInitialDataDlg::TInitialDataDlg(Prompter& prompter, Pauser& pauser, QWidget* pa
     K = Edit("K", numberWidth, this);
     BufCpy = Edit("BufCpy", numberWidth, this);
 
-    auto* prompt = new QLabel(QStringLiteral("Enter the initial data for this wine."), this);
+    auto* prompt = new QLabel(tr("Enter the initial data for this wine."), this);
     QFont bold = prompt->font();
     bold.setBold(true);
     prompt->setFont(bold);
@@ -56,34 +59,39 @@ TInitialDataDlg::TInitialDataDlg(Prompter& prompter, Pauser& pauser, QWidget* pa
     // The name on the left, the values for the whole wine on the right.
     auto* top = new QGridLayout;
     top->setHorizontalSpacing(8);
-    top->addWidget(new QLabel(QStringLiteral("Wine Name"), this), 0, 0);
+    top->addWidget(new QLabel(tr("Wine Name"), this), 0, 0);
     top->addWidget(WineName, 1, 0);
     top->setColumnStretch(0, 1);
     top->setColumnMinimumWidth(1, 16);
     const std::pair<const char*, QLineEdit*> right[] = {
-        {"Alcohol", Alcohol}, {"Tartaric", Tartaric}, {"Ionic Strength", IonicStrength}};
+        {QT_TR_NOOP("Alcohol"), Alcohol},
+        {QT_TR_NOOP("Tartaric"), Tartaric},
+        {QT_TR_NOOP("Ionic Strength"), IonicStrength}};
     int r = 0;
     for (const auto& [label, edit] : right) {
-        top->addWidget(new QLabel(QString::fromLatin1(label), this), r, 2, Qt::AlignRight);
+        top->addWidget(new QLabel(tr(label), this), r, 2, Qt::AlignRight);
         top->addWidget(edit, r++, 3);
     }
 
     auto* analysis = new QGridLayout;
     analysis->setHorizontalSpacing(8);
-    const std::pair<const char*, QLineEdit*> columns[] = {
-        {"pH", pH}, {"TA", TA}, {"Malic", Malic}, {"K+", K}, {"Buf Cpy", BufCpy}};
-    analysis->addWidget(new QLabel(QStringLiteral("Initial Data"), this), 1, 0);
+    const std::pair<const char*, QLineEdit*> columns[] = {{"pH", pH},
+                                                          {"TA", TA},
+                                                          {QT_TR_NOOP("Malic"), Malic},
+                                                          {"K+", K},
+                                                          {QT_TR_NOOP("Buf Cpy"), BufCpy}};
+    analysis->addWidget(new QLabel(tr("Initial Data"), this), 1, 0);
     int c = 1;
     for (const auto& [label, edit] : columns) {
-        analysis->addWidget(new QLabel(QString::fromLatin1(label), this), 0, c, Qt::AlignHCenter);
+        analysis->addWidget(new QLabel(tr(label), this), 0, c, Qt::AlignHCenter);
         analysis->addWidget(edit, 1, c++);
     }
     analysis->setColumnStretch(6, 1);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelBtn = new QPushButton(tr("Cancel"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     connect(OKBtn, &QPushButton::clicked, this, &TInitialDataDlg::InitialDataRangeCheck);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -142,8 +150,7 @@ void TInitialDataDlg::InitialDataRangeCheck() {
             SetBytes(edit, after.*field);
 
     if (!message.empty()) {
-        prompter_.message(MessageKind::Information, QString::fromStdString(message), Buttons::Ok,
-                          Answer::Ok);
+        prompter_.message(MessageKind::Information, CoreText(message), Buttons::Ok, Answer::Ok);
         return;
     }
     repaint();

@@ -1,8 +1,11 @@
 #include "app/dialogs/preferences_dialog.h"
 
+#include "app/dialogs/language_page.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -34,8 +37,10 @@ TPreferencesDlg::TPreferencesDlg(const plan::PlanUnits& units, QWidget* parent) 
     using plan::RateUnit;
     using plan::VolumeUnit;
     setObjectName(QStringLiteral("PreferencesDlg"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     Tabs = new QTabWidget(this);
+    Pages = Tabs;
     auto* unitsTab = new QWidget(Tabs);
     unitsTab->setObjectName(QStringLiteral("UnitsTab"));
     RateUnitBox = Combo(unitsTab, "RateUnit",
@@ -57,18 +62,23 @@ TPreferencesDlg::TPreferencesDlg(const plan::PlanUnits& units, QWidget* parent) 
                            {"imperial gallons", plan::VolumeUnitCode(VolumeUnit::ImperialGallon)}},
                           plan::VolumeUnitCode(units.volume));
     auto* form = new QFormLayout(unitsTab);
-    form->addRow(QStringLiteral("&Rates in:"), RateUnitBox);
-    form->addRow(QStringLiteral("&Masses in:"), MassUnitBox);
-    form->addRow(QStringLiteral("&Default volume unit:"), VolumeUnitBox);
-    Tabs->addTab(unitsTab, QStringLiteral("Units"));
+    form->addRow(tr("&Rates in:"), RateUnitBox);
+    form->addRow(tr("&Masses in:"), MassUnitBox);
+    form->addRow(tr("&Default volume unit:"), VolumeUnitBox);
+    Tabs->addTab(unitsTab, tr("Units"));
+    Language = new LanguagePage(Tabs);
+    Tabs->addTab(Language, tr("Language"));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Tabs);
-    layout->addWidget(buttons);
+    layout->addWidget(Buttons);
+    setMinimumWidth(420);
 }
+
+TPreferencesDlg::TPreferencesDlg(QWidget* parent) : TPreferencesDlg(plan::PlanUnits{}, parent) {}
 
 plan::PlanUnits TPreferencesDlg::units() const {
     plan::PlanUnits u;
@@ -76,6 +86,24 @@ plan::PlanUnits TPreferencesDlg::units() const {
     u.mass = plan::MassUnitFromCode(Code(MassUnitBox)).value_or(u.mass);
     u.volume = plan::VolumeUnitFromCode(Code(VolumeUnitBox)).value_or(u.volume);
     return u;
+}
+
+void TPreferencesDlg::load(const QSettings& settings) {
+    Language->load(settings);
+}
+
+void TPreferencesDlg::save(QSettings& settings) const {
+    Language->save(settings);
+}
+
+bool PreferencesExecute(QWidget* parent, QSettings& settings) {
+    TPreferencesDlg dialog(parent);
+    dialog.load(settings);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.save(settings);
+    settings.sync();
+    return true;
 }
 
 } // namespace orva::app

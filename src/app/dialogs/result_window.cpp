@@ -1,5 +1,6 @@
 #include "app/dialogs/result_window.h"
 
+#include "app/shell/core_texts.h"
 #include "calculators/field_checks.h"
 #include "text/codepage.h"
 
@@ -41,7 +42,7 @@ TQRMMessage1::TQRMMessage1(QWidget* parent) : QDialog(parent) {
     Message->setFixedSize(std::max(361, metrics.horizontalAdvance(QString(52, QLatin1Char('M')))),
                           std::max(129, metrics.lineSpacing() * 10));
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -74,9 +75,7 @@ void TQRMMessage1::showEvent(QShowEvent* event) {
 
 void ShowCalculationResults(const std::vector<std::string>& lines, QWidget* parent) {
     TQRMMessage1 form(parent);
-    form.setWindowTitle(
-        QString::fromLatin1(calculators::kResultCaption.data(),
-                            static_cast<qsizetype>(calculators::kResultCaption.size())));
+    form.setWindowTitle(CoreText(calculators::kResultCaption));
     form.Message->clear();
     for (const std::string& line : lines)
         form.addLine(line);

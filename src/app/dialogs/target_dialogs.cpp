@@ -1,5 +1,6 @@
 #include "app/dialogs/target_dialogs.h"
 
+#include "app/shell/core_texts.h"
 #include "app/dialogs/radio_group_box.h"
 #include "app/shell/prompts.h"
 #include "text/codepage.h"
@@ -23,36 +24,48 @@ struct TargetDialogTexts {
     const char* Hint;
 };
 
-const char* const kAdditionMessage = "Enter the target for the addition.";
+const char* const kAdditionMessage =
+    QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "Enter the target for the addition.");
 
 TargetDialogTexts TextsOf(TreatmentCommand command) {
     const QStringList pHTA{QStringLiteral("pH"), QStringLiteral("TA")};
     switch (command) {
     case TreatmentCommand::Tartaric:
-        return {"Tartaric Addition", kAdditionMessage, pHTA, "Target value", "enter target"};
+        return {QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "Tartaric Addition"), kAdditionMessage,
+                pHTA, QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "Target value"),
+                QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "enter target")};
     case TreatmentCommand::Malic:
-        return {"Malic Addition", kAdditionMessage, pHTA, "Target value", "enter target"};
+        return {QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "Malic Addition"), kAdditionMessage,
+                pHTA, QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "Target value"),
+                QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "enter target")};
     case TreatmentCommand::LMalic:
-        return {"L-Malic Addition", kAdditionMessage, pHTA, "Target value", "enter target"};
+        return {QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "L-Malic Addition"), kAdditionMessage,
+                pHTA, QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "Target value"),
+                QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "enter target")};
     case TreatmentCommand::Malolactic:
-        return {"Malolactic Fermentation",
-                "Enter the malic acid concentration expected at the end of the malolactic "
-                "fermentation.",
+        return {QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "Malolactic Fermentation"),
+                QT_TRANSLATE_NOOP("orva::app::TTargetDlg",
+                                  "Enter the malic acid concentration expected at the end of the "
+                                  "malolactic fermentation."),
                 {},
-                "Final concentration",
-                "enter value"};
+                QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "Final concentration"),
+                QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "enter value")};
     case TreatmentCommand::Bitartrate:
-        return {"Potassium bitartrate precipitation",
-                "Enter the TA or K+ concentration expected at the end of the precipitation.",
+        return {QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "Potassium bitartrate precipitation"),
+                QT_TRANSLATE_NOOP(
+                    "orva::app::TTargetDlg",
+                    "Enter the TA or K+ concentration expected at the end of the precipitation."),
                 {QStringLiteral("TA"), QStringLiteral("K+")},
-                "Final concentration",
-                "enter value"};
+                QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "Final concentration"),
+                QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "enter value")};
     case TreatmentCommand::K2CO3:
-        return {"Potassium Carbonate Addition", kAdditionMessage, pHTA, "Target value",
-                "enter target"};
+        return {QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "Potassium Carbonate Addition"),
+                kAdditionMessage, pHTA, QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "Target value"),
+                QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "enter target")};
     case TreatmentCommand::K2CO3Hydrated:
-        return {"Hydrated Potassium Carbonate Addition", kAdditionMessage, pHTA, "Target value",
-                "enter target"};
+        return {QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "Hydrated Potassium Carbonate Addition"),
+                kAdditionMessage, pHTA, QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "Target value"),
+                QT_TRANSLATE_NOOP("orva::app::TTargetDlg", "enter target")};
     }
     return {};
 }
@@ -63,29 +76,29 @@ TTargetDlg::TTargetDlg(TreatmentCommand command, Prompter& prompter, Pauser& pau
                        QWidget* parent)
     : QDialog(parent), command_(command), prompter_(prompter), pauser_(pauser) {
     const TargetDialogTexts texts = TextsOf(command);
-    setWindowTitle(QString::fromLatin1(texts.Caption));
+    setWindowTitle(tr(texts.Caption));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    Message = new QLabel(QString::fromLatin1(texts.Message), this);
+    Message = new QLabel(tr(texts.Message), this);
     Message->setObjectName(QStringLiteral("Message"));
     Message->setWordWrap(true);
 
     if (!texts.Items.isEmpty()) {
-        TargetType = new RadioGroupBox(QStringLiteral("Target"), texts.Items, this);
+        TargetType = new RadioGroupBox(tr("Target"), texts.Items, this);
         TargetType->setObjectName(QStringLiteral("TargetType"));
         TargetType->setItemIndex(0);
     }
-    TargetLabel = new QLabel(QString::fromLatin1(texts.Label), this);
+    TargetLabel = new QLabel(tr(texts.Label), this);
     TargetLabel->setObjectName(QStringLiteral("TargetLabel"));
     Target = new QLineEdit(this);
     Target->setObjectName(QStringLiteral("Target"));
-    Target->setToolTip(QString::fromLatin1(texts.Hint));
+    Target->setToolTip(tr(texts.Hint)); // says how decimals are typed where translated
     TargetLabel->setBuddy(Target);
 
-    btnOkay = new QPushButton(QStringLiteral("OK"), this);
+    btnOkay = new QPushButton(tr("OK"), this);
     btnOkay->setObjectName(QStringLiteral("btnOkay"));
     btnOkay->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -125,8 +138,7 @@ void TTargetDlg::RangeCheck() {
     const TargetBounds& bounds = SpecOf(command_).Bounds;
     const std::optional<std::string> checked = TargetRangeCheck(targetText(), bounds);
     if (!checked) {
-        prompter_.message(MessageKind::Information,
-                          QString::fromStdString(std::string(bounds.Refusal)), Buttons::Ok,
+        prompter_.message(MessageKind::Information, CoreText(bounds.Refusal), Buttons::Ok,
                           Answer::Ok);
         return;
     }

@@ -1,5 +1,6 @@
 #include "app/flows/calculator_flows.h"
 
+#include "app/shell/core_texts.h"
 #include "app/dialogs/bc_dialogs.h"
 #include "app/dialogs/calculator_dialogs.h"
 #include "app/dialogs/radio_group_box.h"
@@ -55,7 +56,7 @@ void BCRegressionExecute(CommandHost& host) {
     }
     const calculators::CalculationResult result = calculators::BCRegression(data);
     if (!result.Error.empty()) {
-        host.prompter().message(MessageKind::Error, FromBytes(result.Error), Buttons::Ok,
+        host.prompter().message(MessageKind::Error, CoreText(result.Error), Buttons::Ok,
                                 Answer::Ok);
         return;
     }

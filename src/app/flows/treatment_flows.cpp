@@ -1,5 +1,7 @@
 #include "app/flows/treatment_flows.h"
 
+#include "app/shell/command_host.h"
+#include "app/shell/core_texts.h"
 #include "app/dialogs/edit_treatment_dialog.h"
 #include "app/dialogs/radio_group_box.h"
 #include "app/dialogs/target_dialogs.h"
@@ -11,8 +13,7 @@ namespace orva::app {
 namespace {
 
 void Inform(CommandHost& host, std::string_view text) {
-    host.prompter().message(MessageKind::Information, QString::fromStdString(std::string(text)),
-                            Buttons::Ok, Answer::Ok);
+    host.prompter().message(MessageKind::Information, CoreText(text), Buttons::Ok, Answer::Ok);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/shell/desktop_commands.h"
 #include "app/shell/plan_views.h"
+#include "app/shell/tools_menu.h"
 
 #include <QApplication>
 
@@ -24,6 +25,7 @@ int RunOrva(const ShellOptions& options) {
     InstallPlanViews(form);
     if (!form.StartUp())
         return 0;
+    InstallToolsMenu(form);
     StartOrva(form);
     const int code = QApplication::exec();
     DesktopOf(form).saveLayout();

@@ -3,6 +3,7 @@
 #include "app/shell/icons.h"
 #include "orva_config.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,10 +19,12 @@ QString ProductName() {
     return QStringLiteral("ORVA Professional");
 }
 QString VersionText() {
-    return QStringLiteral("Version " ORVA_VERSION);
+    return QCoreApplication::translate("orva::app::Boxes", "Version %1")
+        .arg(QStringLiteral(ORVA_VERSION));
 }
 QString CommentsText() {
-    return QStringLiteral("Acidity forecasts for winemakers and wine laboratories");
+    return QCoreApplication::translate("orva::app::Boxes",
+                                       "Acidity forecasts for winemakers and wine laboratories");
 }
 
 namespace {
@@ -89,7 +92,7 @@ void TSplashBox::paintEvent(QPaintEvent*) {
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About QRM ORVA"));
+    setWindowTitle(tr("About QRM ORVA"));
     setFixedSize(485, 388);
 
     auto* banner = new QWidget(this);
@@ -111,7 +114,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     for (QLabel* l : {name, version, comments})
         l->setAlignment(Qt::AlignHCenter);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
@@ -134,9 +137,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
 TWelcomeBox::TWelcomeBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("WelcomeBox"));
-    setWindowTitle(QStringLiteral("How would you like to begin?"));
-    OpenButton = new QPushButton(QStringLiteral("Open an existing wine file"), this);
-    NewButton = new QPushButton(QStringLiteral("Begin with a new wine"), this);
+    setWindowTitle(tr("How would you like to begin?"));
+    OpenButton = new QPushButton(tr("Open an existing wine file"), this);
+    NewButton = new QPushButton(tr("Begin with a new wine"), this);
     for (QPushButton* b : {OpenButton, NewButton})
         b->setMinimumSize(210, 36);
     connect(OpenButton, &QPushButton::clicked, this, [this]() {

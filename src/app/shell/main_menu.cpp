@@ -3,6 +3,7 @@
 #include "app/shell/icons.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,49 +39,63 @@ QMenu* AddMenu(QMainWindow& window, const QString& title, const QString& hint) {
 } // namespace
 
 QMenu* BuildMainMenu(QMainWindow& window, const QHash<QString, QAction*>& a) {
-    QMenu* wine = AddMenu(window, QStringLiteral("&Wine"), QStringLiteral("File related commands"));
+    QMenu* wine =
+        AddMenu(window, QCoreApplication::translate("orva::app::MainMenu", "&Wine"),
+                QCoreApplication::translate("orva::app::MainMenu", "File related commands"));
     wine->setObjectName(QStringLiteral("WineMenu"));
     wine->addActions({a["FileNew"], a["FileOpen"], a["FileClose"], a["FileSave"], a["FileSaveAs"]});
     wine->addSeparator();
     wine->addAction(a["FileExit"]);
 
     QMenu* treat =
-        AddMenu(window, QStringLiteral("&Treatments"), QStringLiteral("Treatments to apply"));
+        AddMenu(window, QCoreApplication::translate("orva::app::MainMenu", "&Treatments"),
+                QCoreApplication::translate("orva::app::MainMenu", "Treatments to apply"));
     treat->setObjectName(QStringLiteral("TreatmentsMenu"));
     treat->addActions({a["TartaricAddn"], a["MalicAddn"], a["LMalicAddn"]});
     treat->addSeparator();
-    treat->addAction(ProxyEntry(a["MLF"], QStringLiteral("Malolactic &Fermentation"), &window));
-    treat->addAction(
-        ProxyEntry(a["KHTa"], QStringLiteral("Potassium Bitartrate &Precipitation"), &window));
+    treat->addAction(ProxyEntry(
+        a["MLF"], QCoreApplication::translate("orva::app::MainMenu", "Malolactic &Fermentation"),
+        &window));
+    treat->addAction(ProxyEntry(
+        a["KHTa"],
+        QCoreApplication::translate("orva::app::MainMenu", "Potassium Bitartrate &Precipitation"),
+        &window));
     treat->addSeparator();
     treat->addAction(a["K2CO3Addn"]);
-    treat->addAction(
-        ProxyEntry(a["K2CO3H2OAddn"], QStringLiteral("Hydrated Potassium Carbonate"), &window));
+    treat->addAction(ProxyEntry(
+        a["K2CO3H2OAddn"],
+        QCoreApplication::translate("orva::app::MainMenu", "Hydrated Potassium Carbonate"),
+        &window));
     treat->addSeparator();
     treat->addActions({a["EditTreatment"], a["DeleteTreatment"]});
     treat->addSeparator();
     treat->addAction(a["SetDefaults"]);
 
-    QMenu* calc = AddMenu(window, QStringLiteral("&Calculations"), QString());
+    QMenu* calc = AddMenu(
+        window, QCoreApplication::translate("orva::app::MainMenu", "&Calculations"), QString());
     calc->setObjectName(QStringLiteral("CalculationsMenu"));
     calc->addActions({a["BufferCapacityRegression"], a["SetBCConstants"]});
     calc->addSeparator();
-    calc->addAction(ProxyEntry(a["BCTACalc"], QStringLiteral("BC Calc"), &window));
+    calc->addAction(ProxyEntry(
+        a["BCTACalc"], QCoreApplication::translate("orva::app::MainMenu", "BC Calc"), &window));
     calc->addAction(a["TartaricKCalc"]);
 
     QMenu* win =
-        AddMenu(window, QStringLiteral("&Window"), QStringLiteral("Window related commands"));
+        AddMenu(window, QCoreApplication::translate("orva::app::MainMenu", "&Window"),
+                QCoreApplication::translate("orva::app::MainMenu", "Window related commands"));
     win->setObjectName(QStringLiteral("WindowMenu"));
     win->addActions({a["WindowCascade"], a["WindowTileHorizontal"], a["WindowTileVertical"]});
 
-    QMenu* help = AddMenu(window, QStringLiteral("&Help"), QStringLiteral("Help topics"));
+    QMenu* help = AddMenu(window, QCoreApplication::translate("orva::app::MainMenu", "&Help"),
+                          QCoreApplication::translate("orva::app::MainMenu", "Help topics"));
     help->setObjectName(QStringLiteral("HelpMenu"));
     help->addAction(a["HelpAbout"]);
     return win;
 }
 
 void BuildToolBar(QMainWindow& window, const QHash<QString, QAction*>& a) {
-    QToolBar* bar = window.addToolBar(QStringLiteral("Tool Bar"));
+    QToolBar* bar =
+        window.addToolBar(QCoreApplication::translate("orva::app::MainMenu", "Tool Bar"));
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setMovable(false);
     bar->setFloatable(false);

@@ -28,7 +28,7 @@ namespace orva::app {
 TMainForm::TMainForm(ShellOptions options, QWidget* parent)
     : QMainWindow(parent), options_(std::move(options)) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("QRM - ORVA Professional"));
+    setWindowTitle(tr("QRM - ORVA Professional"));
     setWindowIcon(ProductIcon());
     if (options_.prompter == nullptr)
         ownPrompter_ = std::make_unique<QtPrompter>(this);
@@ -102,9 +102,9 @@ bool TMainForm::StartUp() {
         wine::ReadDataFile(QFile::encodeName(options_.environmentFile).toStdString(), environment_);
     if (code != 0) {
         prompter().message(MessageKind::Error,
-                           QStringLiteral("I/O Error type ") + QString::number(code) +
-                               QStringLiteral(" occurred while loading environment file "
-                                              "ORVA.DAT. ORVA will have to exit."),
+                           tr("I/O Error type %1 occurred while loading environment file "
+                              "ORVA.DAT. ORVA will have to exit.")
+                               .arg(code),
                            Buttons::Ok, Answer::Ok);
         return false;
     }
@@ -176,8 +176,7 @@ void TMainForm::WriteDataFile() {
                                          environment_);
     if (code != 0)
         prompter().message(MessageKind::Warning,
-                           QStringLiteral("I/O Error type ") + QString::number(code) +
-                               QStringLiteral("saving environment file ORVA.DAT."),
+                           tr("I/O Error type %1saving environment file ORVA.DAT.").arg(code),
                            Buttons::Ok, Answer::Ok);
 }
 

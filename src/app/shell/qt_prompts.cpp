@@ -1,6 +1,7 @@
 #include "app/shell/qt_prompts.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -71,13 +72,13 @@ protected:
 Answer QtPrompter::message(MessageKind kind, const QString& text, Buttons buttons,
                            Answer defaultButton) {
     QMessageBox::Icon icon = QMessageBox::Information;
-    QString title = QStringLiteral("Information");
+    QString title = QCoreApplication::translate("orva::app::QtPrompter", "Information");
     if (kind == MessageKind::Warning) {
         icon = QMessageBox::Warning;
-        title = QStringLiteral("Warning");
+        title = QCoreApplication::translate("orva::app::QtPrompter", "Warning");
     } else if (kind == MessageKind::Error) {
         icon = QMessageBox::Critical;
-        title = QStringLiteral("Error");
+        title = QCoreApplication::translate("orva::app::QtPrompter", "Error");
     }
     ChoiceBox box(icon, title, text, ButtonSet(buttons), parent_);
     box.escapeAnswersNothing = buttons == Buttons::YesNo;

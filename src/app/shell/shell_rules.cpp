@@ -2,12 +2,13 @@
 
 #include "rules/window_rules.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace orva::app {
 
 QString WineFileFilter() {
-    return QStringLiteral("ORVA files (*.orv)");
+    return QCoreApplication::translate("orva::app::ShellRules", "ORVA files (*.orv)");
 }
 
 QString ApplyWineExtension(const QString& name) {

@@ -10,6 +10,7 @@
 #include "app/wine/wine_window.h"
 
 #include <QAction>
+#include <QSettings>
 #include <QApplication>
 #include <QClipboard>
 #include <QMdiArea>
@@ -82,10 +83,13 @@ void WineDetailsExecute(TMainForm& form) {
 }
 
 void PreferencesExecute(TMainForm& form) {
+    QSettings settings;
     TPreferencesDlg dialog(LoadPlanUnits(), form.dialogParent());
+    dialog.load(settings);
     if (dialog.exec() != QDialog::Accepted)
         return;
     SavePlanUnits(dialog.units());
+    dialog.save(settings);
     for (TMDIChild* w : form.wineWindows())
         w->FillPlan();
 }
@@ -162,8 +166,9 @@ void InstallWorkOrderCommands(TMainForm& form) {
         form, "CopyWorkOrder", QStringLiteral("&Copy"), QStringLiteral("Ctrl+Shift+C"),
         QStringLiteral("Copy|Copy the report and the cellar plan to the clipboard"), CopyExecute);
     QAction* preferences =
-        MakeAction(form, "Preferences", QStringLiteral("&Preferences\u2026"), {},
-                   QStringLiteral("Preferences|Units of the cellar plan"), PreferencesExecute);
+        MakeAction(form, "Preferences", QStringLiteral("&Preferences\u2026"), QStringLiteral("Ctrl+,"),
+                   QStringLiteral("Preferences|Units of the cellar plan and the language"),
+                   PreferencesExecute);
 
     // Wine menu: the new commands go between Save As and the separator above Exit.
     if (auto* wineMenu = form.findChild<QMenu*>(QStringLiteral("WineMenu"))) {

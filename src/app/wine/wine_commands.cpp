@@ -26,20 +26,21 @@ QString Unsaved() {
 std::string NativePath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
-QString IoError(int code, const char* ending) {
-    return QStringLiteral("I/O Error type ") + QString::number(code) + QString::fromLatin1(ending);
+// `text` holds %1 where the error number goes.
+QString IoError(int code, const QString& text) {
+    return text.arg(code);
 }
 
 } // namespace
 
 void TMainForm::FileNewExecute() {
-    CreateWineWindow(QStringLiteral("Unsaved Wine ") + QString::number(wineWindowCount_ + 1),
+    CreateWineWindow(tr("Unsaved Wine %1").arg(wineWindowCount_ + 1),
                      action(QStringLiteral("FileNew")));
 }
 
 void TMainForm::FileOpenExecute() {
     const auto chosen =
-        prompter().openFileName(QStringLiteral("Open a wine file"), WineFileFilter(), openFolder_);
+        prompter().openFileName(tr("Open a wine file"), WineFileFilter(), openFolder_);
     if (!chosen)
         return;
     CreateWineWindow(*chosen, action(QStringLiteral("FileOpen")));
@@ -51,25 +52,26 @@ TMDIChild* TMainForm::CreateWineWindow(const QString& text, QAction* command) {
         for (TMDIChild* w : std::as_const(windows_))
             if (w->FileName == text) {
                 prompter().message(MessageKind::Information,
-                                   QStringLiteral("A file with that name is already open. It "
-                                                  "must be closed or saved under another name "
-                                                  "before opening again.  ") +
-                                       text,
+                                   tr("A file with that name is already open. It "
+                                      "must be closed or saved under another name "
+                                      "before opening again.  %1")
+                                       .arg(text),
                                    Buttons::Ok, Answer::Ok);
                 return nullptr;
             }
         // The window is made only once the file has been read, so a file
         // that cannot be read never shows a window.
         if (!FileExists(text)) {
-            prompter().message(MessageKind::Information, QStringLiteral("Can not locate file."),
-                               Buttons::Ok, Answer::Ok);
+            prompter().message(MessageKind::Information, tr("Can not locate file."), Buttons::Ok,
+                               Answer::Ok);
             return nullptr;
         }
         const wine::WineReadResult read = wine::OrvaFileOpen(NativePath(text));
         if (read.error != 0) {
-            prompter().message(MessageKind::Error,
-                               IoError(read.error, " occurred while reading file."), Buttons::Ok,
-                               Answer::Ok);
+            prompter().message(
+                MessageKind::Error,
+                IoError(read.error, tr("I/O Error type %1 occurred while reading file.")),
+                Buttons::Ok, Answer::Ok);
             return nullptr;
         }
         TMDIChild* opened = AddWineWindow(FileNameOf(text), text, read.rec, false);
@@ -140,8 +142,7 @@ void TMainForm::SaveAsWithName(bool fillName) {
     const QString start = fillName && !w->isUnsaved() ? w->FileName : saveFolder_;
     bool error = true;
     while (error) {
-        const auto chosen =
-            prompter().saveFileName(QStringLiteral("Save As"), WineFileFilter(), start);
+        const auto chosen = prompter().saveFileName(tr("Save As"), WineFileFilter(), start);
         if (!chosen) {
             SaveAsCancelled = true;
             return;
@@ -163,18 +164,17 @@ void TMainForm::SaveWineFile(const QString& LocalFileName, bool& Error, bool Sav
         for (TMDIChild* w : std::as_const(windows_))
             if (w != active && w->FileName.compare(LocalFileName, Qt::CaseInsensitive) == 0) {
                 prompter().message(MessageKind::Information,
-                                   QStringLiteral("That file is open in another window. Please "
-                                                  "choose another file name or close that "
-                                                  "window. ") +
-                                       LocalFileName,
+                                   tr("That file is open in another window. Please "
+                                      "choose another file name or close that "
+                                      "window. %1")
+                                       .arg(LocalFileName),
                                    Buttons::Ok, Answer::Ok);
                 Error = true;
             }
         if (!Error && FileExists(LocalFileName) &&
-            prompter().message(
-                MessageKind::Warning,
-                QStringLiteral("A file with that name already exists. Overwrite it?"),
-                Buttons::OkCancel, Answer::Cancel) != Answer::Ok)
+            prompter().message(MessageKind::Warning,
+                               tr("A file with that name already exists. Overwrite it?"),
+                               Buttons::OkCancel, Answer::Cancel) != Answer::Ok)
             Error = true;
     }
     if (Error)
@@ -186,14 +186,15 @@ void TMainForm::SaveWineFile(const QString& LocalFileName, bool& Error, bool Sav
         Error = true;
         prompter().message(
             MessageKind::Warning,
-            IoError(code, " occurred while saving the wine file. Your data was not saved!"),
+            IoError(code, tr("I/O Error type %1 occurred while saving the wine file. Your data was "
+                             "not saved!")),
             Buttons::Ok, Answer::Ok);
         return;
     }
     active->setWindowTitle(FileNameOf(LocalFileName));
     active->FileName = LocalFileName;
     active->WineClass.Modified = false;
-    statusBar()->showMessage(QStringLiteral("File Saved"));
+    statusBar()->showMessage(tr("File Saved"));
     statusBar()->repaint();
     pauser().pause(400);
     statusBar()->clearMessage();
@@ -204,10 +205,9 @@ void TMainForm::FileCloseExecute() {
     if (w == nullptr)
         return;
     if (w->WineClass.Modified) {
-        const Answer answer = prompter().message(MessageKind::Warning,
-                                                 QStringLiteral("Save ") + w->windowTitle() +
-                                                     QStringLiteral(" before closing?"),
-                                                 Buttons::YesNo, Answer::Yes);
+        const Answer answer = prompter().message(
+            MessageKind::Warning, tr("Save %1 before closing?").arg(w->windowTitle()),
+            Buttons::YesNo, Answer::Yes);
         if (answer == Answer::Yes) {
             SaveAsWithName(true);
             if (SaveAsCancelled)

@@ -100,6 +100,15 @@ TMDIChild::TMDIChild(CommandHost& host, QWidget* parent)
     pal.setColor(QPalette::Text, Qt::black);
     Memo->setPalette(pal);
     Memo->installEventFilter(new CommandKeys(Memo));
+    // The report stays in English; in another language a tool tip names its
+    // columns in the user's words.
+    const char* const columns =
+        QT_TR_NOOP("treatment: treatment and quantity added, g/L\ntarget: target of the "
+                   "treatment\npH\nTA: titratable acidity, g/L as tartaric acid\nmalic: malic "
+                   "acid, g/L\ntartaric: tartaric acid, g/L\nK+: potassium, g/L\nBC: buffer "
+                   "capacity, mM per pH unit");
+    if (const QString legend = tr(columns); legend != QLatin1String(columns))
+        Memo->setToolTip(legend);
     // The report with its findings strip above the cellar plan.
     auto* pane = new QWidget(this);
     auto* layout = new QVBoxLayout(pane);
@@ -168,10 +177,9 @@ bool TMDIChild::FormQuery() {
     if (!WineClass.Modified)
         return true;
     Prompter& prompter = host_.prompter();
-    const Answer answer = prompter.message(MessageKind::Warning,
-                                           QStringLiteral("Save the changes to ") + windowTitle() +
-                                               QStringLiteral("?"),
-                                           Buttons::YesNoCancel, Answer::Yes);
+    const Answer answer =
+        prompter.message(MessageKind::Warning, tr("Save the changes to %1?").arg(windowTitle()),
+                         Buttons::YesNoCancel, Answer::Yes);
     if (answer == Answer::No)
         return true;
     if (answer != Answer::Yes)
@@ -182,8 +190,7 @@ bool TMDIChild::FormQuery() {
     bool canClose = false;
     bool error = true;
     while (error) {
-        const auto chosen =
-            prompter.saveFileName(QStringLiteral("Save As"), WineFileFilter(), folder);
+        const auto chosen = prompter.saveFileName(tr("Save As"), WineFileFilter(), folder);
         if (!chosen)
             return false;
         SaveWineFileCW(ApplyWineExtension(*chosen), error, true);
@@ -202,16 +209,16 @@ void TMDIChild::SaveWineFileCW(const QString& LocalFileName, bool& Error, bool S
         for (TMDIChild* other : host_.wineWindows())
             if (other != this && other->windowTitle().compare(bareName, Qt::CaseInsensitive) == 0) {
                 prompter.message(MessageKind::Information,
-                                 QStringLiteral("A wine with that file name is open in another "
-                                                "window. Please choose another file name or "
-                                                "close that window. ") +
-                                     LocalFileName,
+                                 tr("A wine with that file name is open in another "
+                                    "window. Please choose another file name or "
+                                    "close that window. %1")
+                                     .arg(LocalFileName),
                                  Buttons::Ok, Answer::Ok);
                 Error = true;
             }
         if (!Error && FileExists(LocalFileName) &&
             prompter.message(MessageKind::Warning,
-                             QStringLiteral("A file with that name already exists. Overwrite it?"),
+                             tr("A file with that name already exists. Overwrite it?"),
                              Buttons::OkCancel, Answer::Cancel) != Answer::Ok)
             Error = true;
     }
@@ -221,8 +228,7 @@ void TMDIChild::SaveWineFileCW(const QString& LocalFileName, bool& Error, bool S
                                                     WineClass, Details);
     if (code != 0) {
         prompter.message(MessageKind::Error,
-                         QStringLiteral("I/O Error type ") + Number(code) +
-                             QStringLiteral(" - The file did not get saved."),
+                         tr("I/O Error type %1 - The file did not get saved.").arg(Number(code)),
                          Buttons::Ok, Answer::Ok);
         Error = true;
     }

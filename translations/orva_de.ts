@@ -1,0 +1,843 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>orva::app::BCDialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::Boxes</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Acidity forecasts for winemakers and wine laboratories</source>
+        <translation>Säureprognosen für Winzer und Weinlabore</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::Commands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>New|Create a new file</source>
+        <translation>Neu|Eine neue Datei anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Open|Open a file</source>
+        <translation>Öffnen|Eine Datei öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close|Close active window</source>
+        <translation>Schließen|Das aktive Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save As|Save current file with different name</source>
+        <translation>Speichern unter|Die aktuelle Datei unter einem anderen Namen speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>Save|Save current file</source>
+        <translation>Speichern|Die aktuelle Datei speichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit|Exit application</source>
+        <translation>Beenden|Das Programm beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>Ü&amp;berlappend</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Überlappend</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Horizontally</source>
+        <translation>&amp;Untereinander</translation>
+    </message>
+    <message>
+        <source>Tile Horizontally</source>
+        <translation>Untereinander anordnen</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Vertically</source>
+        <translation>&amp;Nebeneinander</translation>
+    </message>
+    <message>
+        <source>Tile Vertically</source>
+        <translation>Nebeneinander anordnen</translation>
+    </message>
+    <message>
+        <source>Tartaric Addition</source>
+        <translation>Weinsäurezugabe</translation>
+    </message>
+    <message>
+        <source>Malic Addition</source>
+        <translation>Äpfelsäurezugabe</translation>
+    </message>
+    <message>
+        <source>L-Malic Addition</source>
+        <translation>L-Äpfelsäurezugabe</translation>
+    </message>
+    <message>
+        <source>Malolactic &amp;Ferment</source>
+        <translation>Biologischer &amp;Säureabbau</translation>
+    </message>
+    <message>
+        <source>Potassium Bitartrate &amp;Precipitate</source>
+        <translation>Kaliumbitartrat &amp;ausfällen</translation>
+    </message>
+    <message>
+        <source>Potassium Carbonate Addition</source>
+        <translation>Kaliumcarbonatzugabe</translation>
+    </message>
+    <message>
+        <source>Hydrated Potassium Carbonate Addition</source>
+        <translation>Zugabe von Kaliumcarbonat-Hydrat</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Set Default &amp;Values</source>
+        <translation>Standard&amp;werte festlegen</translation>
+    </message>
+    <message>
+        <source>Buffer Capacity &amp;Regression</source>
+        <translation>&amp;Regression der Pufferkapazität</translation>
+    </message>
+    <message>
+        <source>Set Buffer Capacity &amp;Constants</source>
+        <translation>&amp;Konstanten der Pufferkapazität festlegen</translation>
+    </message>
+    <message>
+        <source>BC/TA</source>
+        <translation>Pufferkapazität/TA</translation>
+    </message>
+    <message>
+        <source>Tartaric/K+</source>
+        <translation>Weinsäure/K+</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Info über ORVA...</translation>
+    </message>
+    <message>
+        <source>About|Displays program information, version number, and copyright</source>
+        <translation>Info|Zeigt Programminformationen, Versionsnummer und Copyright an</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::CoreText</name>
+    <message>
+        <source>Alcohol</source>
+        <translation>Alkohol</translation>
+    </message>
+    <message>
+        <source>Tartaric</source>
+        <translation>Weinsäure</translation>
+    </message>
+    <message>
+        <source>Tartaric Acid</source>
+        <translation>Weinsäure</translation>
+    </message>
+    <message>
+        <source>Malic Acid</source>
+        <translation>Äpfelsäure</translation>
+    </message>
+    <message>
+        <source>Ionic Strength</source>
+        <translation>Ionenstärke</translation>
+    </message>
+    <message>
+        <source>% v/v</source>
+        <translation>% vol</translation>
+    </message>
+    <message>
+        <source>Wine Name field is blank; please enter a name for this wine.</source>
+        <translation>Das Feld Weinname ist leer; bitte geben Sie einen Namen für diesen Wein ein.</translation>
+    </message>
+    <message>
+        <source>Alcohol is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>Der Alkoholgehalt liegt außerhalb des Bereichs. Bitte einen Wert zwischen 0 und 20 eingeben.</translation>
+    </message>
+    <message>
+        <source>Tartaric is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>Die Weinsäure liegt außerhalb des Bereichs. Bitte einen Wert zwischen 0 und 20 eingeben.</translation>
+    </message>
+    <message>
+        <source>Ionic Strength is out of Range. Please enter a value between 0 and 300.</source>
+        <translation>Die Ionenstärke liegt außerhalb des Bereichs. Bitte einen Wert zwischen 0 und 300 eingeben.</translation>
+    </message>
+    <message>
+        <source>pH is out of Range. Please enter a value between 1 and 5.</source>
+        <translation>Der pH-Wert liegt außerhalb des Bereichs. Bitte einen Wert zwischen 1 und 5 eingeben.</translation>
+    </message>
+    <message>
+        <source>TA is out of Range. Please enter a value between 1 and 20.</source>
+        <translation>Die titrierbare Säure (TA) liegt außerhalb des Bereichs. Bitte einen Wert zwischen 1 und 20 eingeben.</translation>
+    </message>
+    <message>
+        <source>Malic is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>Die Äpfelsäure liegt außerhalb des Bereichs. Bitte einen Wert zwischen 0 und 20 eingeben.</translation>
+    </message>
+    <message>
+        <source>K+ is out of Range. Please enter a value between 0 and 10.</source>
+        <translation>Der Kaliumgehalt (K+) liegt außerhalb des Bereichs. Bitte einen Wert zwischen 0 und 10 eingeben.</translation>
+    </message>
+    <message>
+        <source>Buf Cpy is out of Range. Please enter a value between 10 and 200.</source>
+        <translation>Die Pufferkapazität liegt außerhalb des Bereichs. Bitte einen Wert zwischen 10 und 200 eingeben.</translation>
+    </message>
+    <message>
+        <source>Ionic Strength is out of Range. Please enter a value between 0 and 500.</source>
+        <translation>Die Ionenstärke liegt außerhalb des Bereichs. Bitte einen Wert zwischen 0 und 500 eingeben.</translation>
+    </message>
+    <message>
+        <source>Tartaric Acid is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>Die Weinsäure liegt außerhalb des Bereichs. Bitte einen Wert zwischen 0 und 20 eingeben.</translation>
+    </message>
+    <message>
+        <source>Malic Acid is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>Die Äpfelsäure liegt außerhalb des Bereichs. Bitte einen Wert zwischen 0 und 20 eingeben.</translation>
+    </message>
+    <message>
+        <source>Malic Acid is out of Range. Please enter a value between 0 and 10.</source>
+        <translation>Die Äpfelsäure liegt außerhalb des Bereichs. Bitte einen Wert zwischen 0 und 10 eingeben.</translation>
+    </message>
+    <message>
+        <source>Ionic Strength is out of Range. Please enter a value between 0 and 200.</source>
+        <translation>Die Ionenstärke liegt außerhalb des Bereichs. Bitte einen Wert zwischen 0 und 200 eingeben.</translation>
+    </message>
+    <message>
+        <source>Calculation Results</source>
+        <translation>Berechnungsergebnisse</translation>
+    </message>
+    <message>
+        <source>Please enter a value between 1 and 14.</source>
+        <translation>Bitte einen Wert zwischen 1 und 14 eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a value between 0 and 10.</source>
+        <translation>Bitte einen Wert zwischen 0 und 10 eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a value greater than 0 and less than 15.</source>
+        <translation>Bitte einen Wert größer als 0 und kleiner als 15 eingeben.</translation>
+    </message>
+    <message>
+        <source>This wine has reached the maximum number of treatments already. Another can not be added.</source>
+        <translation>Dieser Wein hat bereits die Höchstzahl an Behandlungen erreicht. Es kann keine weitere hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>The ending concentration can&apos;t be greater than the starting. Please reenter.</source>
+        <translation>Die Endkonzentration darf nicht größer als die Anfangskonzentration sein. Bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>The ending pH can&apos;t be less than the starting. Please reenter.</source>
+        <translation>Der End-pH-Wert darf nicht kleiner als der Anfangs-pH-Wert sein. Bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>The ending TA can&apos;t be greater than the starting. Please reenter.</source>
+        <translation>Die titrierbare Säure am Ende darf nicht größer sein als zu Beginn. Bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>There are no treatments to delete.</source>
+        <translation>Es gibt keine Behandlungen zum Löschen.</translation>
+    </message>
+    <message>
+        <source>The number of data points must be between 4 and 8.</source>
+        <translation>Die Anzahl der Messpunkte muss zwischen 4 und 8 liegen.</translation>
+    </message>
+    <message>
+        <source>The volume of the wine sample is not a number. Please correct the buffer capacity constants.</source>
+        <translation>Das Volumen der Weinprobe ist keine Zahl. Bitte korrigieren Sie die Konstanten der Pufferkapazität.</translation>
+    </message>
+    <message>
+        <source>The volume of water is not a number. Please correct the buffer capacity constants.</source>
+        <translation>Das Wasservolumen ist keine Zahl. Bitte korrigieren Sie die Konstanten der Pufferkapazität.</translation>
+    </message>
+    <message>
+        <source>The molarity of the titrant is not a number. Please correct the buffer capacity constants.</source>
+        <translation>Die Molarität der Maßlösung ist keine Zahl. Bitte korrigieren Sie die Konstanten der Pufferkapazität.</translation>
+    </message>
+    <message>
+        <source>the volume of the wine sample is 0.</source>
+        <translation>das Volumen der Weinprobe ist 0.</translation>
+    </message>
+    <message>
+        <source>all pH values are equal.</source>
+        <translation>alle pH-Werte sind gleich.</translation>
+    </message>
+    <message>
+        <source>all buret readings are equal.</source>
+        <translation>alle Bürettenablesungen sind gleich.</translation>
+    </message>
+    <message>
+        <source>the molarity of the titrant is 0.</source>
+        <translation>die Molarität der Maßlösung ist 0.</translation>
+    </message>
+    <message>
+        <source>the volumes of wine, water and titrant add up to 0.</source>
+        <translation>die Volumina von Wein, Wasser und Maßlösung ergeben zusammen 0.</translation>
+    </message>
+    <message>
+        <source>these numbers do not define a line.</source>
+        <translation>diese Zahlen bestimmen keine Gerade.</translation>
+    </message>
+    <message>
+        <source>The buffer capacity cannot be calculated: %1</source>
+        <translation>Die Pufferkapazität kann nicht berechnet werden: %1</translation>
+    </message>
+    <message>
+        <source>pH %1 is not a number.</source>
+        <translation>pH %1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Buret reading %1 is not a number.</source>
+        <translation>Bürettenablesung %1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>There is no treatment number %1; there are only %2 treatments. Please reenter.</source>
+        <translation>Es gibt keine Behandlung Nummer %1; es gibt nur %2 Behandlungen. Bitte erneut eingeben.</translation>
+    </message>
+    <message>
+        <source>Type numbers with a point as the decimal separator, for example 3.50.</source>
+        <translation>Zahlen mit einem Punkt als Dezimaltrennzeichen eingeben, z.&#xa0;B. 3.50 (nicht 3,50).</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::LanguagePage</name>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of ORVA. Numbers are always written with a point as the decimal separator, for example 3.50.</source>
+        <translation>Die Sprache wechselt beim nächsten Start von ORVA. Zahlen werden immer mit einem Punkt als Dezimaltrennzeichen geschrieben, z.&#xa0;B. 3.50.</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::MainMenu</name>
+    <message>
+        <source>&amp;Wine</source>
+        <translation>&amp;Wein</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Befehle für Weindateien</translation>
+    </message>
+    <message>
+        <source>&amp;Treatments</source>
+        <translation>&amp;Behandlungen</translation>
+    </message>
+    <message>
+        <source>Treatments to apply</source>
+        <translation>Anzuwendende Behandlungen</translation>
+    </message>
+    <message>
+        <source>Malolactic &amp;Fermentation</source>
+        <translation>Biologischer &amp;Säureabbau</translation>
+    </message>
+    <message>
+        <source>Potassium Bitartrate &amp;Precipitation</source>
+        <translation>Kaliumbitartrat-&amp;Ausfällung</translation>
+    </message>
+    <message>
+        <source>Hydrated Potassium Carbonate</source>
+        <translation>Kaliumcarbonat-Hydrat</translation>
+    </message>
+    <message>
+        <source>&amp;Calculations</source>
+        <translation>Be&amp;rechnungen</translation>
+    </message>
+    <message>
+        <source>BC Calc</source>
+        <translation>Pufferkapazität schätzen</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>Window related commands</source>
+        <translation>Befehle für Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Tool Bar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::QtPrompter</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::ShellRules</name>
+    <message>
+        <source>ORVA files (*.orv)</source>
+        <translation>ORVA-Dateien (*.orv)</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TAboutBox</name>
+    <message>
+        <source>About QRM ORVA</source>
+        <translation>Über QRM ORVA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TBCConstantDlg</name>
+    <message>
+        <source>Values Used In BC Calculation</source>
+        <translation>Werte für die Berechnung der Pufferkapazität</translation>
+    </message>
+    <message>
+        <source>Volume of Wine Sample</source>
+        <translation>Volumen der Weinprobe</translation>
+    </message>
+    <message>
+        <source>Volume of Water</source>
+        <translation>Wasservolumen</translation>
+    </message>
+    <message>
+        <source>Molarity of Titrant</source>
+        <translation>Molarität der Maßlösung</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TBCTACalcDlg</name>
+    <message>
+        <source>Data For BC/TA Calculation</source>
+        <translation>Daten für die Schätzung der Pufferkapazität (BC/TA)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TBCTitrationDlg</name>
+    <message>
+        <source>Enter Buffer Capacity Titration Data</source>
+        <translation>Titrationsdaten der Pufferkapazität eingeben</translation>
+    </message>
+    <message>
+        <source>enter the number of data points</source>
+        <translation>Anzahl der Messpunkte wählen</translation>
+    </message>
+    <message>
+        <source>enter pH values</source>
+        <translation>pH-Werte eingeben (mit Dezimalpunkt, z.&#xa0;B. 3.20)</translation>
+    </message>
+    <message>
+        <source>Buret</source>
+        <translation>Bürette</translation>
+    </message>
+    <message>
+        <source>enter buret readings</source>
+        <translation>Bürettenablesungen eingeben (mit Dezimalpunkt, z.&#xa0;B. 12.5)</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TDefaultDataDlg</name>
+    <message>
+        <source>Edit Default Values</source>
+        <translation>Standardwerte bearbeiten</translation>
+    </message>
+    <message>
+        <source>Display %1</source>
+        <translation>%1 anzeigen</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TEditTreatmentDlg</name>
+    <message>
+        <source>Edit Treatment</source>
+        <translation>Behandlung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Select the number of the treatment to be edited.</source>
+        <translation>Wählen Sie die Nummer der zu bearbeitenden Behandlung.</translation>
+    </message>
+    <message>
+        <source>Treatment</source>
+        <translation>Behandlung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TInitialDataDlg</name>
+    <message>
+        <source>Initial Data</source>
+        <translation>Anfangsdaten</translation>
+    </message>
+    <message>
+        <source>Enter the initial data for this wine.</source>
+        <translation>Geben Sie die Anfangsdaten dieses Weins ein.</translation>
+    </message>
+    <message>
+        <source>Wine Name</source>
+        <translation>Weinname</translation>
+    </message>
+    <message>
+        <source>Alcohol</source>
+        <translation>Alkohol</translation>
+    </message>
+    <message>
+        <source>Tartaric</source>
+        <translation>Weinsäure</translation>
+    </message>
+    <message>
+        <source>Ionic Strength</source>
+        <translation>Ionenstärke</translation>
+    </message>
+    <message>
+        <source>Malic</source>
+        <translation>Äpfelsäure</translation>
+    </message>
+    <message>
+        <source>Buf Cpy</source>
+        <translation>Pufferkap.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TMDIChild</name>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>A wine with that file name is open in another window. Please choose another file name or close that window. %1</source>
+        <translation>Ein Wein mit diesem Dateinamen ist in einem anderen Fenster geöffnet. Bitte wählen Sie einen anderen Dateinamen oder schließen Sie jenes Fenster. %1</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists. Overwrite it?</source>
+        <translation>Eine Datei mit diesem Namen existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1 - The file did not get saved.</source>
+        <translation>E/A-Fehler %1 – Die Datei wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>treatment: treatment and quantity added, g/L
+target: target of the treatment
+pH
+TA: titratable acidity, g/L as tartaric acid
+malic: malic acid, g/L
+tartaric: tartaric acid, g/L
+K+: potassium, g/L
+BC: buffer capacity, mM per pH unit</source>
+        <translation>treatment: Behandlung und zugegebene Menge, g/L
+target: Ziel der Behandlung
+pH: pH-Wert
+TA: titrierbare Säure, g/L als Weinsäure
+malic: Äpfelsäure, g/L
+tartaric: Weinsäure, g/L
+K+: Kalium, g/L
+BC: Pufferkapazität, mM je pH-Einheit</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TMainForm</name>
+    <message>
+        <source>QRM - ORVA Professional</source>
+        <translation>QRM - ORVA Professional</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1 occurred while loading environment file ORVA.DAT. ORVA will have to exit.</source>
+        <translation>Beim Laden der Umgebungsdatei ORVA.DAT ist der E/A-Fehler %1 aufgetreten. ORVA muss beendet werden.</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1saving environment file ORVA.DAT.</source>
+        <translation>E/A-Fehler %1 beim Speichern der Umgebungsdatei ORVA.DAT.</translation>
+    </message>
+    <message>
+        <source>Unsaved Wine %1</source>
+        <translation>Ungespeicherter Wein %1</translation>
+    </message>
+    <message>
+        <source>Open a wine file</source>
+        <translation>Weindatei öffnen</translation>
+    </message>
+    <message>
+        <source>A file with that name is already open. It must be closed or saved under another name before opening again.  %1</source>
+        <translation>Eine Datei mit diesem Namen ist bereits geöffnet. Sie muss geschlossen oder unter einem anderen Namen gespeichert werden, bevor sie erneut geöffnet werden kann.  %1</translation>
+    </message>
+    <message>
+        <source>Can not locate file.</source>
+        <translation>Die Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1 occurred while reading file.</source>
+        <translation>Beim Lesen der Datei ist der E/A-Fehler %1 aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>That file is open in another window. Please choose another file name or close that window. %1</source>
+        <translation>Diese Datei ist in einem anderen Fenster geöffnet. Bitte wählen Sie einen anderen Dateinamen oder schließen Sie jenes Fenster. %1</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists. Overwrite it?</source>
+        <translation>Eine Datei mit diesem Namen existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1 occurred while saving the wine file. Your data was not saved!</source>
+        <translation>Beim Speichern der Weindatei ist der E/A-Fehler %1 aufgetreten. Ihre Daten wurden nicht gespeichert!</translation>
+    </message>
+    <message>
+        <source>File Saved</source>
+        <translation>Datei gespeichert</translation>
+    </message>
+    <message>
+        <source>Save %1 before closing?</source>
+        <translation>%1 vor dem Schließen speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TPreferencesDlg</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TQRMMessage1</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TTargetDlg</name>
+    <message>
+        <source>Enter the target for the addition.</source>
+        <translation>Geben Sie das Ziel der Zugabe ein.</translation>
+    </message>
+    <message>
+        <source>Tartaric Addition</source>
+        <translation>Weinsäurezugabe</translation>
+    </message>
+    <message>
+        <source>Target value</source>
+        <translation>Zielwert</translation>
+    </message>
+    <message>
+        <source>enter target</source>
+        <translation>Zielwert eingeben (mit Dezimalpunkt, z.&#xa0;B. 3.50)</translation>
+    </message>
+    <message>
+        <source>Malic Addition</source>
+        <translation>Äpfelsäurezugabe</translation>
+    </message>
+    <message>
+        <source>L-Malic Addition</source>
+        <translation>L-Äpfelsäurezugabe</translation>
+    </message>
+    <message>
+        <source>Malolactic Fermentation</source>
+        <translation>Biologischer Säureabbau</translation>
+    </message>
+    <message>
+        <source>Enter the malic acid concentration expected at the end of the malolactic fermentation.</source>
+        <translation>Geben Sie die Äpfelsäurekonzentration ein, die am Ende des biologischen Säureabbaus erwartet wird.</translation>
+    </message>
+    <message>
+        <source>Final concentration</source>
+        <translation>Endkonzentration</translation>
+    </message>
+    <message>
+        <source>enter value</source>
+        <translation>Wert eingeben (mit Dezimalpunkt, z.&#xa0;B. 0.10)</translation>
+    </message>
+    <message>
+        <source>Potassium bitartrate precipitation</source>
+        <translation>Kaliumbitartrat-Ausfällung (Weinsteinstabilisierung)</translation>
+    </message>
+    <message>
+        <source>Enter the TA or K+ concentration expected at the end of the precipitation.</source>
+        <translation>Geben Sie die titrierbare Säure (TA) oder die Kaliumkonzentration (K+) ein, die am Ende der Ausfällung erwartet wird.</translation>
+    </message>
+    <message>
+        <source>Potassium Carbonate Addition</source>
+        <translation>Kaliumcarbonatzugabe</translation>
+    </message>
+    <message>
+        <source>Hydrated Potassium Carbonate Addition</source>
+        <translation>Zugabe von Kaliumcarbonat-Hydrat</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TTartaricKCalcDlg</name>
+    <message>
+        <source>Data For Tartaric/K+ Calculation</source>
+        <translation>Daten für die Schätzung von Weinsäure und Kalium (K+)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TWelcomeBox</name>
+    <message>
+        <source>How would you like to begin?</source>
+        <translation>Wie möchten Sie beginnen?</translation>
+    </message>
+    <message>
+        <source>Open an existing wine file</source>
+        <translation>Vorhandene Weindatei öffnen</translation>
+    </message>
+    <message>
+        <source>Begin with a new wine</source>
+        <translation>Mit einem neuen Wein beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::ToolsMenu</name>
+    <message>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Choose the language and other settings of the program</source>
+        <translation>Sprache und weitere Einstellungen des Programms wählen</translation>
+    </message>
+    <message>
+        <source>T&amp;ools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>Settings of the program</source>
+        <translation>Einstellungen des Programms</translation>
+    </message>
+</context>
+</TS>

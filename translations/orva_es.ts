@@ -1,0 +1,843 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>orva::app::BCDialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::Boxes</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Acidity forecasts for winemakers and wine laboratories</source>
+        <translation>Previsiones de acidez para enólogos y laboratorios enológicos</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::Commands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>New|Create a new file</source>
+        <translation>Nuevo|Crear un archivo nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Open|Open a file</source>
+        <translation>Abrir|Abrir un archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close|Close active window</source>
+        <translation>Cerrar|Cerrar la ventana activa</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar c&amp;omo...</translation>
+    </message>
+    <message>
+        <source>Save As|Save current file with different name</source>
+        <translation>Guardar como|Guardar el archivo actual con otro nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save|Save current file</source>
+        <translation>Guardar|Guardar el archivo actual</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Exit|Exit application</source>
+        <translation>Salir|Salir del programa</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascada</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Cascada</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Horizontally</source>
+        <translation>Mosaico &amp;horizontal</translation>
+    </message>
+    <message>
+        <source>Tile Horizontally</source>
+        <translation>Mosaico horizontal</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Vertically</source>
+        <translation>Mosaico &amp;vertical</translation>
+    </message>
+    <message>
+        <source>Tile Vertically</source>
+        <translation>Mosaico vertical</translation>
+    </message>
+    <message>
+        <source>Tartaric Addition</source>
+        <translation>Adición de ácido tartárico</translation>
+    </message>
+    <message>
+        <source>Malic Addition</source>
+        <translation>Adición de ácido málico</translation>
+    </message>
+    <message>
+        <source>L-Malic Addition</source>
+        <translation>Adición de ácido L-málico</translation>
+    </message>
+    <message>
+        <source>Malolactic &amp;Ferment</source>
+        <translation>&amp;Fermentación maloláctica</translation>
+    </message>
+    <message>
+        <source>Potassium Bitartrate &amp;Precipitate</source>
+        <translation>&amp;Precipitar bitartrato de potasio</translation>
+    </message>
+    <message>
+        <source>Potassium Carbonate Addition</source>
+        <translation>Adición de carbonato de potasio</translation>
+    </message>
+    <message>
+        <source>Hydrated Potassium Carbonate Addition</source>
+        <translation>Adición de carbonato de potasio hidratado</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modificar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Set Default &amp;Values</source>
+        <translation>&amp;Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Buffer Capacity &amp;Regression</source>
+        <translation>&amp;Regresión de la capacidad tampón</translation>
+    </message>
+    <message>
+        <source>Set Buffer Capacity &amp;Constants</source>
+        <translation>&amp;Constantes de la capacidad tampón</translation>
+    </message>
+    <message>
+        <source>BC/TA</source>
+        <translation>Capacidad tampón/TA</translation>
+    </message>
+    <message>
+        <source>Tartaric/K+</source>
+        <translation>Ácido tartárico/K+</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de ORVA...</translation>
+    </message>
+    <message>
+        <source>About|Displays program information, version number, and copyright</source>
+        <translation>Acerca de|Muestra la información del programa, el número de versión y el copyright</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::CoreText</name>
+    <message>
+        <source>Alcohol</source>
+        <translation>Alcohol</translation>
+    </message>
+    <message>
+        <source>Tartaric</source>
+        <translation>Ácido tartárico</translation>
+    </message>
+    <message>
+        <source>Tartaric Acid</source>
+        <translation>Ácido tartárico</translation>
+    </message>
+    <message>
+        <source>Malic Acid</source>
+        <translation>Ácido málico</translation>
+    </message>
+    <message>
+        <source>Ionic Strength</source>
+        <translation>Fuerza iónica</translation>
+    </message>
+    <message>
+        <source>% v/v</source>
+        <translation>% vol</translation>
+    </message>
+    <message>
+        <source>Wine Name field is blank; please enter a name for this wine.</source>
+        <translation>El campo Nombre del vino está vacío; introduzca un nombre para este vino.</translation>
+    </message>
+    <message>
+        <source>Alcohol is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>El alcohol está fuera de rango. Introduzca un valor entre 0 y 20.</translation>
+    </message>
+    <message>
+        <source>Tartaric is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>El ácido tartárico está fuera de rango. Introduzca un valor entre 0 y 20.</translation>
+    </message>
+    <message>
+        <source>Ionic Strength is out of Range. Please enter a value between 0 and 300.</source>
+        <translation>La fuerza iónica está fuera de rango. Introduzca un valor entre 0 y 300.</translation>
+    </message>
+    <message>
+        <source>pH is out of Range. Please enter a value between 1 and 5.</source>
+        <translation>El pH está fuera de rango. Introduzca un valor entre 1 y 5.</translation>
+    </message>
+    <message>
+        <source>TA is out of Range. Please enter a value between 1 and 20.</source>
+        <translation>La acidez total (TA) está fuera de rango. Introduzca un valor entre 1 y 20.</translation>
+    </message>
+    <message>
+        <source>Malic is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>El ácido málico está fuera de rango. Introduzca un valor entre 0 y 20.</translation>
+    </message>
+    <message>
+        <source>K+ is out of Range. Please enter a value between 0 and 10.</source>
+        <translation>El potasio (K+) está fuera de rango. Introduzca un valor entre 0 y 10.</translation>
+    </message>
+    <message>
+        <source>Buf Cpy is out of Range. Please enter a value between 10 and 200.</source>
+        <translation>La capacidad tampón está fuera de rango. Introduzca un valor entre 10 y 200.</translation>
+    </message>
+    <message>
+        <source>Ionic Strength is out of Range. Please enter a value between 0 and 500.</source>
+        <translation>La fuerza iónica está fuera de rango. Introduzca un valor entre 0 y 500.</translation>
+    </message>
+    <message>
+        <source>Tartaric Acid is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>El ácido tartárico está fuera de rango. Introduzca un valor entre 0 y 20.</translation>
+    </message>
+    <message>
+        <source>Malic Acid is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>El ácido málico está fuera de rango. Introduzca un valor entre 0 y 20.</translation>
+    </message>
+    <message>
+        <source>Malic Acid is out of Range. Please enter a value between 0 and 10.</source>
+        <translation>El ácido málico está fuera de rango. Introduzca un valor entre 0 y 10.</translation>
+    </message>
+    <message>
+        <source>Ionic Strength is out of Range. Please enter a value between 0 and 200.</source>
+        <translation>La fuerza iónica está fuera de rango. Introduzca un valor entre 0 y 200.</translation>
+    </message>
+    <message>
+        <source>Calculation Results</source>
+        <translation>Resultados del cálculo</translation>
+    </message>
+    <message>
+        <source>Please enter a value between 1 and 14.</source>
+        <translation>Introduzca un valor entre 1 y 14.</translation>
+    </message>
+    <message>
+        <source>Please enter a value between 0 and 10.</source>
+        <translation>Introduzca un valor entre 0 y 10.</translation>
+    </message>
+    <message>
+        <source>Please enter a value greater than 0 and less than 15.</source>
+        <translation>Introduzca un valor mayor que 0 y menor que 15.</translation>
+    </message>
+    <message>
+        <source>This wine has reached the maximum number of treatments already. Another can not be added.</source>
+        <translation>Este vino ya ha alcanzado el número máximo de tratamientos. No se puede añadir otro.</translation>
+    </message>
+    <message>
+        <source>The ending concentration can&apos;t be greater than the starting. Please reenter.</source>
+        <translation>La concentración final no puede ser mayor que la inicial. Vuelva a introducirla.</translation>
+    </message>
+    <message>
+        <source>The ending pH can&apos;t be less than the starting. Please reenter.</source>
+        <translation>El pH final no puede ser menor que el inicial. Vuelva a introducirlo.</translation>
+    </message>
+    <message>
+        <source>The ending TA can&apos;t be greater than the starting. Please reenter.</source>
+        <translation>La acidez total final no puede ser mayor que la inicial. Vuelva a introducirla.</translation>
+    </message>
+    <message>
+        <source>There are no treatments to delete.</source>
+        <translation>No hay tratamientos que eliminar.</translation>
+    </message>
+    <message>
+        <source>The number of data points must be between 4 and 8.</source>
+        <translation>El número de puntos de medida debe estar entre 4 y 8.</translation>
+    </message>
+    <message>
+        <source>The volume of the wine sample is not a number. Please correct the buffer capacity constants.</source>
+        <translation>El volumen de la muestra de vino no es un número. Corrija las constantes de la capacidad tampón.</translation>
+    </message>
+    <message>
+        <source>The volume of water is not a number. Please correct the buffer capacity constants.</source>
+        <translation>El volumen de agua no es un número. Corrija las constantes de la capacidad tampón.</translation>
+    </message>
+    <message>
+        <source>The molarity of the titrant is not a number. Please correct the buffer capacity constants.</source>
+        <translation>La molaridad del valorante no es un número. Corrija las constantes de la capacidad tampón.</translation>
+    </message>
+    <message>
+        <source>the volume of the wine sample is 0.</source>
+        <translation>el volumen de la muestra de vino es 0.</translation>
+    </message>
+    <message>
+        <source>all pH values are equal.</source>
+        <translation>todos los valores de pH son iguales.</translation>
+    </message>
+    <message>
+        <source>all buret readings are equal.</source>
+        <translation>todas las lecturas de la bureta son iguales.</translation>
+    </message>
+    <message>
+        <source>the molarity of the titrant is 0.</source>
+        <translation>la molaridad del valorante es 0.</translation>
+    </message>
+    <message>
+        <source>the volumes of wine, water and titrant add up to 0.</source>
+        <translation>la suma de los volúmenes de vino, agua y valorante es 0.</translation>
+    </message>
+    <message>
+        <source>these numbers do not define a line.</source>
+        <translation>estos números no definen una recta.</translation>
+    </message>
+    <message>
+        <source>The buffer capacity cannot be calculated: %1</source>
+        <translation>La capacidad tampón no se puede calcular: %1</translation>
+    </message>
+    <message>
+        <source>pH %1 is not a number.</source>
+        <translation>El pH %1 no es un número.</translation>
+    </message>
+    <message>
+        <source>Buret reading %1 is not a number.</source>
+        <translation>La lectura de bureta %1 no es un número.</translation>
+    </message>
+    <message>
+        <source>There is no treatment number %1; there are only %2 treatments. Please reenter.</source>
+        <translation>No existe el tratamiento número %1; solo hay %2 tratamientos. Vuelva a introducirlo.</translation>
+    </message>
+    <message>
+        <source>Type numbers with a point as the decimal separator, for example 3.50.</source>
+        <translation>Escriba los números con un punto como separador decimal, p.&#xa0;ej. 3.50 (no 3,50).</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::LanguagePage</name>
+    <message>
+        <source>System language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of ORVA. Numbers are always written with a point as the decimal separator, for example 3.50.</source>
+        <translation>El idioma cambia en el próximo inicio de ORVA. Los números se escriben siempre con un punto como separador decimal, p.&#xa0;ej. 3.50.</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::MainMenu</name>
+    <message>
+        <source>&amp;Wine</source>
+        <translation>&amp;Vino</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Comandos relacionados con archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Treatments</source>
+        <translation>&amp;Tratamientos</translation>
+    </message>
+    <message>
+        <source>Treatments to apply</source>
+        <translation>Tratamientos que aplicar</translation>
+    </message>
+    <message>
+        <source>Malolactic &amp;Fermentation</source>
+        <translation>&amp;Fermentación maloláctica</translation>
+    </message>
+    <message>
+        <source>Potassium Bitartrate &amp;Precipitation</source>
+        <translation>&amp;Precipitación de bitartrato de potasio</translation>
+    </message>
+    <message>
+        <source>Hydrated Potassium Carbonate</source>
+        <translation>Carbonato de potasio hidratado</translation>
+    </message>
+    <message>
+        <source>&amp;Calculations</source>
+        <translation>&amp;Cálculos</translation>
+    </message>
+    <message>
+        <source>BC Calc</source>
+        <translation>Estimar la capacidad tampón</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>V&amp;entana</translation>
+    </message>
+    <message>
+        <source>Window related commands</source>
+        <translation>Comandos relacionados con ventanas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>Tool Bar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::QtPrompter</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::ShellRules</name>
+    <message>
+        <source>ORVA files (*.orv)</source>
+        <translation>Archivos ORVA (*.orv)</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TAboutBox</name>
+    <message>
+        <source>About QRM ORVA</source>
+        <translation>Acerca de QRM ORVA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TBCConstantDlg</name>
+    <message>
+        <source>Values Used In BC Calculation</source>
+        <translation>Valores usados en el cálculo de la capacidad tampón</translation>
+    </message>
+    <message>
+        <source>Volume of Wine Sample</source>
+        <translation>Volumen de la muestra de vino</translation>
+    </message>
+    <message>
+        <source>Volume of Water</source>
+        <translation>Volumen de agua</translation>
+    </message>
+    <message>
+        <source>Molarity of Titrant</source>
+        <translation>Molaridad del valorante</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TBCTACalcDlg</name>
+    <message>
+        <source>Data For BC/TA Calculation</source>
+        <translation>Datos para la estimación de la capacidad tampón (BC/TA)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TBCTitrationDlg</name>
+    <message>
+        <source>Enter Buffer Capacity Titration Data</source>
+        <translation>Introducir los datos de valoración de la capacidad tampón</translation>
+    </message>
+    <message>
+        <source>enter the number of data points</source>
+        <translation>elija el número de puntos de medida</translation>
+    </message>
+    <message>
+        <source>enter pH values</source>
+        <translation>introduzca los valores de pH (con punto decimal, p.&#xa0;ej. 3.20)</translation>
+    </message>
+    <message>
+        <source>Buret</source>
+        <translation>Bureta</translation>
+    </message>
+    <message>
+        <source>enter buret readings</source>
+        <translation>introduzca las lecturas de la bureta (con punto decimal, p.&#xa0;ej. 12.5)</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TDefaultDataDlg</name>
+    <message>
+        <source>Edit Default Values</source>
+        <translation>Editar valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Display %1</source>
+        <translation>Mostrar %1</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TEditTreatmentDlg</name>
+    <message>
+        <source>Edit Treatment</source>
+        <translation>Modificar tratamiento</translation>
+    </message>
+    <message>
+        <source>Select the number of the treatment to be edited.</source>
+        <translation>Seleccione el número del tratamiento que desea modificar.</translation>
+    </message>
+    <message>
+        <source>Treatment</source>
+        <translation>Tratamiento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TInitialDataDlg</name>
+    <message>
+        <source>Initial Data</source>
+        <translation>Datos iniciales</translation>
+    </message>
+    <message>
+        <source>Enter the initial data for this wine.</source>
+        <translation>Introduzca los datos iniciales de este vino.</translation>
+    </message>
+    <message>
+        <source>Wine Name</source>
+        <translation>Nombre del vino</translation>
+    </message>
+    <message>
+        <source>Alcohol</source>
+        <translation>Alcohol</translation>
+    </message>
+    <message>
+        <source>Tartaric</source>
+        <translation>Ácido tartárico</translation>
+    </message>
+    <message>
+        <source>Ionic Strength</source>
+        <translation>Fuerza iónica</translation>
+    </message>
+    <message>
+        <source>Malic</source>
+        <translation>Ácido málico</translation>
+    </message>
+    <message>
+        <source>Buf Cpy</source>
+        <translation>Cap. tampón</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TMDIChild</name>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>¿Guardar los cambios de %1?</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>A wine with that file name is open in another window. Please choose another file name or close that window. %1</source>
+        <translation>Un vino con ese nombre de archivo está abierto en otra ventana. Elija otro nombre de archivo o cierre esa ventana. %1</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists. Overwrite it?</source>
+        <translation>Ya existe un archivo con ese nombre. ¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1 - The file did not get saved.</source>
+        <translation>Error de E/S %1 - El archivo no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>treatment: treatment and quantity added, g/L
+target: target of the treatment
+pH
+TA: titratable acidity, g/L as tartaric acid
+malic: malic acid, g/L
+tartaric: tartaric acid, g/L
+K+: potassium, g/L
+BC: buffer capacity, mM per pH unit</source>
+        <translation>treatment: tratamiento y cantidad añadida, g/L
+target: objetivo del tratamiento
+pH: pH
+TA: acidez total, g/L como ácido tartárico
+malic: ácido málico, g/L
+tartaric: ácido tartárico, g/L
+K+: potasio, g/L
+BC: capacidad tampón, mM por unidad de pH</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TMainForm</name>
+    <message>
+        <source>QRM - ORVA Professional</source>
+        <translation>QRM - ORVA Professional</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1 occurred while loading environment file ORVA.DAT. ORVA will have to exit.</source>
+        <translation>Se produjo el error de E/S %1 al cargar el archivo de entorno ORVA.DAT. ORVA tiene que cerrarse.</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1saving environment file ORVA.DAT.</source>
+        <translation>Error de E/S %1 al guardar el archivo de entorno ORVA.DAT.</translation>
+    </message>
+    <message>
+        <source>Unsaved Wine %1</source>
+        <translation>Vino sin guardar %1</translation>
+    </message>
+    <message>
+        <source>Open a wine file</source>
+        <translation>Abrir un archivo de vino</translation>
+    </message>
+    <message>
+        <source>A file with that name is already open. It must be closed or saved under another name before opening again.  %1</source>
+        <translation>Ya hay un archivo abierto con ese nombre. Debe cerrarse o guardarse con otro nombre antes de volver a abrirlo.  %1</translation>
+    </message>
+    <message>
+        <source>Can not locate file.</source>
+        <translation>No se encuentra el archivo.</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1 occurred while reading file.</source>
+        <translation>Se produjo el error de E/S %1 al leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>That file is open in another window. Please choose another file name or close that window. %1</source>
+        <translation>Ese archivo está abierto en otra ventana. Elija otro nombre de archivo o cierre esa ventana. %1</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists. Overwrite it?</source>
+        <translation>Ya existe un archivo con ese nombre. ¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1 occurred while saving the wine file. Your data was not saved!</source>
+        <translation>Se produjo el error de E/S %1 al guardar el archivo de vino. ¡Sus datos no se han guardado!</translation>
+    </message>
+    <message>
+        <source>File Saved</source>
+        <translation>Archivo guardado</translation>
+    </message>
+    <message>
+        <source>Save %1 before closing?</source>
+        <translation>¿Guardar %1 antes de cerrar?</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TPreferencesDlg</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TQRMMessage1</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TTargetDlg</name>
+    <message>
+        <source>Enter the target for the addition.</source>
+        <translation>Introduzca el objetivo de la adición.</translation>
+    </message>
+    <message>
+        <source>Tartaric Addition</source>
+        <translation>Adición de ácido tartárico</translation>
+    </message>
+    <message>
+        <source>Target value</source>
+        <translation>Valor objetivo</translation>
+    </message>
+    <message>
+        <source>enter target</source>
+        <translation>introduzca el objetivo (con punto decimal, p.&#xa0;ej. 3.50)</translation>
+    </message>
+    <message>
+        <source>Malic Addition</source>
+        <translation>Adición de ácido málico</translation>
+    </message>
+    <message>
+        <source>L-Malic Addition</source>
+        <translation>Adición de ácido L-málico</translation>
+    </message>
+    <message>
+        <source>Malolactic Fermentation</source>
+        <translation>Fermentación maloláctica</translation>
+    </message>
+    <message>
+        <source>Enter the malic acid concentration expected at the end of the malolactic fermentation.</source>
+        <translation>Introduzca la concentración de ácido málico esperada al final de la fermentación maloláctica.</translation>
+    </message>
+    <message>
+        <source>Final concentration</source>
+        <translation>Concentración final</translation>
+    </message>
+    <message>
+        <source>enter value</source>
+        <translation>introduzca el valor (con punto decimal, p.&#xa0;ej. 0.10)</translation>
+    </message>
+    <message>
+        <source>Potassium bitartrate precipitation</source>
+        <translation>Precipitación de bitartrato de potasio (estabilización tartárica)</translation>
+    </message>
+    <message>
+        <source>Enter the TA or K+ concentration expected at the end of the precipitation.</source>
+        <translation>Introduzca la acidez total (TA) o la concentración de potasio (K+) esperada al final de la precipitación.</translation>
+    </message>
+    <message>
+        <source>Potassium Carbonate Addition</source>
+        <translation>Adición de carbonato de potasio</translation>
+    </message>
+    <message>
+        <source>Hydrated Potassium Carbonate Addition</source>
+        <translation>Adición de carbonato de potasio hidratado</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TTartaricKCalcDlg</name>
+    <message>
+        <source>Data For Tartaric/K+ Calculation</source>
+        <translation>Datos para la estimación de ácido tartárico y potasio (K+)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TWelcomeBox</name>
+    <message>
+        <source>How would you like to begin?</source>
+        <translation>¿Cómo desea empezar?</translation>
+    </message>
+    <message>
+        <source>Open an existing wine file</source>
+        <translation>Abrir un archivo de vino existente</translation>
+    </message>
+    <message>
+        <source>Begin with a new wine</source>
+        <translation>Empezar con un vino nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::ToolsMenu</name>
+    <message>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Preferencias…</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Choose the language and other settings of the program</source>
+        <translation>Elegir el idioma y otros ajustes del programa</translation>
+    </message>
+    <message>
+        <source>T&amp;ools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>Settings of the program</source>
+        <translation>Ajustes del programa</translation>
+    </message>
+</context>
+</TS>

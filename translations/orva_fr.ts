@@ -1,0 +1,843 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>orva::app::BCDialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::Boxes</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Acidity forecasts for winemakers and wine laboratories</source>
+        <translation>Prévisions d&apos;acidité pour les vinificateurs et les laboratoires œnologiques</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::Commands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>New|Create a new file</source>
+        <translation>Nouveau|Créer un nouveau fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open|Open a file</source>
+        <translation>Ouvrir|Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close|Close active window</source>
+        <translation>Fermer|Fermer la fenêtre active</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Save As|Save current file with different name</source>
+        <translation>Enregistrer sous|Enregistrer le fichier actuel sous un autre nom</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save|Save current file</source>
+        <translation>Enregistrer|Enregistrer le fichier actuel</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Exit|Exit application</source>
+        <translation>Quitter|Quitter le programme</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Cascade</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Horizontally</source>
+        <translation>Mosaïque &amp;horizontale</translation>
+    </message>
+    <message>
+        <source>Tile Horizontally</source>
+        <translation>Mosaïque horizontale</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Vertically</source>
+        <translation>Mosaïque &amp;verticale</translation>
+    </message>
+    <message>
+        <source>Tile Vertically</source>
+        <translation>Mosaïque verticale</translation>
+    </message>
+    <message>
+        <source>Tartaric Addition</source>
+        <translation>Ajout d&apos;acide tartrique</translation>
+    </message>
+    <message>
+        <source>Malic Addition</source>
+        <translation>Ajout d&apos;acide malique</translation>
+    </message>
+    <message>
+        <source>L-Malic Addition</source>
+        <translation>Ajout d&apos;acide L-malique</translation>
+    </message>
+    <message>
+        <source>Malolactic &amp;Ferment</source>
+        <translation>&amp;Fermentation malolactique</translation>
+    </message>
+    <message>
+        <source>Potassium Bitartrate &amp;Precipitate</source>
+        <translation>&amp;Précipiter le bitartrate de potassium</translation>
+    </message>
+    <message>
+        <source>Potassium Carbonate Addition</source>
+        <translation>Ajout de carbonate de potassium</translation>
+    </message>
+    <message>
+        <source>Hydrated Potassium Carbonate Addition</source>
+        <translation>Ajout de carbonate de potassium hydraté</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Set Default &amp;Values</source>
+        <translation>&amp;Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Buffer Capacity &amp;Regression</source>
+        <translation>&amp;Régression du pouvoir tampon</translation>
+    </message>
+    <message>
+        <source>Set Buffer Capacity &amp;Constants</source>
+        <translation>&amp;Constantes du pouvoir tampon</translation>
+    </message>
+    <message>
+        <source>BC/TA</source>
+        <translation>Pouvoir tampon/TA</translation>
+    </message>
+    <message>
+        <source>Tartaric/K+</source>
+        <translation>Acide tartrique/K+</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos d&apos;ORVA...</translation>
+    </message>
+    <message>
+        <source>About|Displays program information, version number, and copyright</source>
+        <translation>À propos|Affiche les informations sur le programme, le numéro de version et le copyright</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::CoreText</name>
+    <message>
+        <source>Alcohol</source>
+        <translation>Alcool</translation>
+    </message>
+    <message>
+        <source>Tartaric</source>
+        <translation>Acide tartrique</translation>
+    </message>
+    <message>
+        <source>Tartaric Acid</source>
+        <translation>Acide tartrique</translation>
+    </message>
+    <message>
+        <source>Malic Acid</source>
+        <translation>Acide malique</translation>
+    </message>
+    <message>
+        <source>Ionic Strength</source>
+        <translation>Force ionique</translation>
+    </message>
+    <message>
+        <source>% v/v</source>
+        <translation>% vol.</translation>
+    </message>
+    <message>
+        <source>Wine Name field is blank; please enter a name for this wine.</source>
+        <translation>Le champ Nom du vin est vide ; veuillez saisir un nom pour ce vin.</translation>
+    </message>
+    <message>
+        <source>Alcohol is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>L&apos;alcool est hors limites. Veuillez saisir une valeur entre 0 et 20.</translation>
+    </message>
+    <message>
+        <source>Tartaric is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>L&apos;acide tartrique est hors limites. Veuillez saisir une valeur entre 0 et 20.</translation>
+    </message>
+    <message>
+        <source>Ionic Strength is out of Range. Please enter a value between 0 and 300.</source>
+        <translation>La force ionique est hors limites. Veuillez saisir une valeur entre 0 et 300.</translation>
+    </message>
+    <message>
+        <source>pH is out of Range. Please enter a value between 1 and 5.</source>
+        <translation>Le pH est hors limites. Veuillez saisir une valeur entre 1 et 5.</translation>
+    </message>
+    <message>
+        <source>TA is out of Range. Please enter a value between 1 and 20.</source>
+        <translation>L&apos;acidité totale (TA) est hors limites. Veuillez saisir une valeur entre 1 et 20.</translation>
+    </message>
+    <message>
+        <source>Malic is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>L&apos;acide malique est hors limites. Veuillez saisir une valeur entre 0 et 20.</translation>
+    </message>
+    <message>
+        <source>K+ is out of Range. Please enter a value between 0 and 10.</source>
+        <translation>Le potassium (K+) est hors limites. Veuillez saisir une valeur entre 0 et 10.</translation>
+    </message>
+    <message>
+        <source>Buf Cpy is out of Range. Please enter a value between 10 and 200.</source>
+        <translation>Le pouvoir tampon est hors limites. Veuillez saisir une valeur entre 10 et 200.</translation>
+    </message>
+    <message>
+        <source>Ionic Strength is out of Range. Please enter a value between 0 and 500.</source>
+        <translation>La force ionique est hors limites. Veuillez saisir une valeur entre 0 et 500.</translation>
+    </message>
+    <message>
+        <source>Tartaric Acid is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>L&apos;acide tartrique est hors limites. Veuillez saisir une valeur entre 0 et 20.</translation>
+    </message>
+    <message>
+        <source>Malic Acid is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>L&apos;acide malique est hors limites. Veuillez saisir une valeur entre 0 et 20.</translation>
+    </message>
+    <message>
+        <source>Malic Acid is out of Range. Please enter a value between 0 and 10.</source>
+        <translation>L&apos;acide malique est hors limites. Veuillez saisir une valeur entre 0 et 10.</translation>
+    </message>
+    <message>
+        <source>Ionic Strength is out of Range. Please enter a value between 0 and 200.</source>
+        <translation>La force ionique est hors limites. Veuillez saisir une valeur entre 0 et 200.</translation>
+    </message>
+    <message>
+        <source>Calculation Results</source>
+        <translation>Résultats du calcul</translation>
+    </message>
+    <message>
+        <source>Please enter a value between 1 and 14.</source>
+        <translation>Veuillez saisir une valeur entre 1 et 14.</translation>
+    </message>
+    <message>
+        <source>Please enter a value between 0 and 10.</source>
+        <translation>Veuillez saisir une valeur entre 0 et 10.</translation>
+    </message>
+    <message>
+        <source>Please enter a value greater than 0 and less than 15.</source>
+        <translation>Veuillez saisir une valeur supérieure à 0 et inférieure à 15.</translation>
+    </message>
+    <message>
+        <source>This wine has reached the maximum number of treatments already. Another can not be added.</source>
+        <translation>Ce vin a déjà atteint le nombre maximal de traitements. Il est impossible d&apos;en ajouter un autre.</translation>
+    </message>
+    <message>
+        <source>The ending concentration can&apos;t be greater than the starting. Please reenter.</source>
+        <translation>La concentration finale ne peut pas être supérieure à la concentration initiale. Veuillez la saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>The ending pH can&apos;t be less than the starting. Please reenter.</source>
+        <translation>Le pH final ne peut pas être inférieur au pH initial. Veuillez le saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>The ending TA can&apos;t be greater than the starting. Please reenter.</source>
+        <translation>L&apos;acidité totale finale ne peut pas être supérieure à l&apos;acidité totale initiale. Veuillez la saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>There are no treatments to delete.</source>
+        <translation>Il n&apos;y a aucun traitement à supprimer.</translation>
+    </message>
+    <message>
+        <source>The number of data points must be between 4 and 8.</source>
+        <translation>Le nombre de points de mesure doit être compris entre 4 et 8.</translation>
+    </message>
+    <message>
+        <source>The volume of the wine sample is not a number. Please correct the buffer capacity constants.</source>
+        <translation>Le volume de l&apos;échantillon de vin n&apos;est pas un nombre. Veuillez corriger les constantes du pouvoir tampon.</translation>
+    </message>
+    <message>
+        <source>The volume of water is not a number. Please correct the buffer capacity constants.</source>
+        <translation>Le volume d&apos;eau n&apos;est pas un nombre. Veuillez corriger les constantes du pouvoir tampon.</translation>
+    </message>
+    <message>
+        <source>The molarity of the titrant is not a number. Please correct the buffer capacity constants.</source>
+        <translation>La molarité de la solution titrante n&apos;est pas un nombre. Veuillez corriger les constantes du pouvoir tampon.</translation>
+    </message>
+    <message>
+        <source>the volume of the wine sample is 0.</source>
+        <translation>le volume de l&apos;échantillon de vin est 0.</translation>
+    </message>
+    <message>
+        <source>all pH values are equal.</source>
+        <translation>toutes les valeurs de pH sont égales.</translation>
+    </message>
+    <message>
+        <source>all buret readings are equal.</source>
+        <translation>toutes les lectures de la burette sont égales.</translation>
+    </message>
+    <message>
+        <source>the molarity of the titrant is 0.</source>
+        <translation>la molarité de la solution titrante est 0.</translation>
+    </message>
+    <message>
+        <source>the volumes of wine, water and titrant add up to 0.</source>
+        <translation>la somme des volumes de vin, d&apos;eau et de solution titrante est 0.</translation>
+    </message>
+    <message>
+        <source>these numbers do not define a line.</source>
+        <translation>ces nombres ne définissent pas une droite.</translation>
+    </message>
+    <message>
+        <source>The buffer capacity cannot be calculated: %1</source>
+        <translation>Le pouvoir tampon ne peut pas être calculé : %1</translation>
+    </message>
+    <message>
+        <source>pH %1 is not a number.</source>
+        <translation>Le pH %1 n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>Buret reading %1 is not a number.</source>
+        <translation>La lecture de burette %1 n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>There is no treatment number %1; there are only %2 treatments. Please reenter.</source>
+        <translation>Il n&apos;y a pas de traitement numéro %1 ; il n&apos;y a que %2 traitements. Veuillez recommencer.</translation>
+    </message>
+    <message>
+        <source>Type numbers with a point as the decimal separator, for example 3.50.</source>
+        <translation>Saisissez les nombres avec un point comme séparateur décimal, p.&#xa0;ex. 3.50 (et non 3,50).</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::LanguagePage</name>
+    <message>
+        <source>System language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of ORVA. Numbers are always written with a point as the decimal separator, for example 3.50.</source>
+        <translation>La langue change au prochain démarrage d&apos;ORVA. Les nombres s&apos;écrivent toujours avec un point comme séparateur décimal, p.&#xa0;ex. 3.50.</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::MainMenu</name>
+    <message>
+        <source>&amp;Wine</source>
+        <translation>&amp;Vin</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Commandes relatives aux fichiers</translation>
+    </message>
+    <message>
+        <source>&amp;Treatments</source>
+        <translation>&amp;Traitements</translation>
+    </message>
+    <message>
+        <source>Treatments to apply</source>
+        <translation>Traitements à appliquer</translation>
+    </message>
+    <message>
+        <source>Malolactic &amp;Fermentation</source>
+        <translation>&amp;Fermentation malolactique</translation>
+    </message>
+    <message>
+        <source>Potassium Bitartrate &amp;Precipitation</source>
+        <translation>&amp;Précipitation du bitartrate de potassium</translation>
+    </message>
+    <message>
+        <source>Hydrated Potassium Carbonate</source>
+        <translation>Carbonate de potassium hydraté</translation>
+    </message>
+    <message>
+        <source>&amp;Calculations</source>
+        <translation>&amp;Calculs</translation>
+    </message>
+    <message>
+        <source>BC Calc</source>
+        <translation>Estimer le pouvoir tampon</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>Window related commands</source>
+        <translation>Commandes relatives aux fenêtres</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Rubriques d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Tool Bar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::QtPrompter</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::ShellRules</name>
+    <message>
+        <source>ORVA files (*.orv)</source>
+        <translation>Fichiers ORVA (*.orv)</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TAboutBox</name>
+    <message>
+        <source>About QRM ORVA</source>
+        <translation>À propos de QRM ORVA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TBCConstantDlg</name>
+    <message>
+        <source>Values Used In BC Calculation</source>
+        <translation>Valeurs utilisées pour le calcul du pouvoir tampon</translation>
+    </message>
+    <message>
+        <source>Volume of Wine Sample</source>
+        <translation>Volume de l&apos;échantillon de vin</translation>
+    </message>
+    <message>
+        <source>Volume of Water</source>
+        <translation>Volume d&apos;eau</translation>
+    </message>
+    <message>
+        <source>Molarity of Titrant</source>
+        <translation>Molarité de la solution titrante</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TBCTACalcDlg</name>
+    <message>
+        <source>Data For BC/TA Calculation</source>
+        <translation>Données pour l&apos;estimation du pouvoir tampon (BC/TA)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TBCTitrationDlg</name>
+    <message>
+        <source>Enter Buffer Capacity Titration Data</source>
+        <translation>Saisir les données de titrage du pouvoir tampon</translation>
+    </message>
+    <message>
+        <source>enter the number of data points</source>
+        <translation>choisir le nombre de points de mesure</translation>
+    </message>
+    <message>
+        <source>enter pH values</source>
+        <translation>saisir les valeurs de pH (avec un point décimal, p.&#xa0;ex. 3.20)</translation>
+    </message>
+    <message>
+        <source>Buret</source>
+        <translation>Burette</translation>
+    </message>
+    <message>
+        <source>enter buret readings</source>
+        <translation>saisir les lectures de la burette (avec un point décimal, p.&#xa0;ex. 12.5)</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TDefaultDataDlg</name>
+    <message>
+        <source>Edit Default Values</source>
+        <translation>Modifier les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Display %1</source>
+        <translation>Afficher %1</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TEditTreatmentDlg</name>
+    <message>
+        <source>Edit Treatment</source>
+        <translation>Modifier un traitement</translation>
+    </message>
+    <message>
+        <source>Select the number of the treatment to be edited.</source>
+        <translation>Choisissez le numéro du traitement à modifier.</translation>
+    </message>
+    <message>
+        <source>Treatment</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TInitialDataDlg</name>
+    <message>
+        <source>Initial Data</source>
+        <translation>Données initiales</translation>
+    </message>
+    <message>
+        <source>Enter the initial data for this wine.</source>
+        <translation>Saisissez les données initiales de ce vin.</translation>
+    </message>
+    <message>
+        <source>Wine Name</source>
+        <translation>Nom du vin</translation>
+    </message>
+    <message>
+        <source>Alcohol</source>
+        <translation>Alcool</translation>
+    </message>
+    <message>
+        <source>Tartaric</source>
+        <translation>Acide tartrique</translation>
+    </message>
+    <message>
+        <source>Ionic Strength</source>
+        <translation>Force ionique</translation>
+    </message>
+    <message>
+        <source>Malic</source>
+        <translation>Acide malique</translation>
+    </message>
+    <message>
+        <source>Buf Cpy</source>
+        <translation>Pouv. tampon</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TMDIChild</name>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>A wine with that file name is open in another window. Please choose another file name or close that window. %1</source>
+        <translation>Un vin portant ce nom de fichier est ouvert dans une autre fenêtre. Veuillez choisir un autre nom de fichier ou fermer cette fenêtre. %1</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists. Overwrite it?</source>
+        <translation>Un fichier portant ce nom existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1 - The file did not get saved.</source>
+        <translation>Erreur d&apos;E/S %1 – Le fichier n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>treatment: treatment and quantity added, g/L
+target: target of the treatment
+pH
+TA: titratable acidity, g/L as tartaric acid
+malic: malic acid, g/L
+tartaric: tartaric acid, g/L
+K+: potassium, g/L
+BC: buffer capacity, mM per pH unit</source>
+        <translation>treatment : traitement et quantité ajoutée, g/L
+target : cible du traitement
+pH : pH
+TA : acidité totale, g/L en acide tartrique
+malic : acide malique, g/L
+tartaric : acide tartrique, g/L
+K+ : potassium, g/L
+BC : pouvoir tampon, mM par unité de pH</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TMainForm</name>
+    <message>
+        <source>QRM - ORVA Professional</source>
+        <translation>QRM - ORVA Professional</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1 occurred while loading environment file ORVA.DAT. ORVA will have to exit.</source>
+        <translation>L&apos;erreur d&apos;E/S %1 s&apos;est produite lors du chargement du fichier d&apos;environnement ORVA.DAT. ORVA doit se fermer.</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1saving environment file ORVA.DAT.</source>
+        <translation>Erreur d&apos;E/S %1 lors de l&apos;enregistrement du fichier d&apos;environnement ORVA.DAT.</translation>
+    </message>
+    <message>
+        <source>Unsaved Wine %1</source>
+        <translation>Vin non enregistré %1</translation>
+    </message>
+    <message>
+        <source>Open a wine file</source>
+        <translation>Ouvrir un fichier de vin</translation>
+    </message>
+    <message>
+        <source>A file with that name is already open. It must be closed or saved under another name before opening again.  %1</source>
+        <translation>Un fichier portant ce nom est déjà ouvert. Il doit être fermé ou enregistré sous un autre nom avant d&apos;être rouvert.  %1</translation>
+    </message>
+    <message>
+        <source>Can not locate file.</source>
+        <translation>Fichier introuvable.</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1 occurred while reading file.</source>
+        <translation>L&apos;erreur d&apos;E/S %1 s&apos;est produite lors de la lecture du fichier.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>That file is open in another window. Please choose another file name or close that window. %1</source>
+        <translation>Ce fichier est ouvert dans une autre fenêtre. Veuillez choisir un autre nom de fichier ou fermer cette fenêtre. %1</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists. Overwrite it?</source>
+        <translation>Un fichier portant ce nom existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1 occurred while saving the wine file. Your data was not saved!</source>
+        <translation>L&apos;erreur d&apos;E/S %1 s&apos;est produite lors de l&apos;enregistrement du fichier de vin. Vos données n&apos;ont pas été enregistrées !</translation>
+    </message>
+    <message>
+        <source>File Saved</source>
+        <translation>Fichier enregistré</translation>
+    </message>
+    <message>
+        <source>Save %1 before closing?</source>
+        <translation>Enregistrer %1 avant de fermer ?</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TPreferencesDlg</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TQRMMessage1</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TTargetDlg</name>
+    <message>
+        <source>Enter the target for the addition.</source>
+        <translation>Saisissez la cible de l&apos;ajout.</translation>
+    </message>
+    <message>
+        <source>Tartaric Addition</source>
+        <translation>Ajout d&apos;acide tartrique</translation>
+    </message>
+    <message>
+        <source>Target value</source>
+        <translation>Valeur cible</translation>
+    </message>
+    <message>
+        <source>enter target</source>
+        <translation>saisir la cible (avec un point décimal, p.&#xa0;ex. 3.50)</translation>
+    </message>
+    <message>
+        <source>Malic Addition</source>
+        <translation>Ajout d&apos;acide malique</translation>
+    </message>
+    <message>
+        <source>L-Malic Addition</source>
+        <translation>Ajout d&apos;acide L-malique</translation>
+    </message>
+    <message>
+        <source>Malolactic Fermentation</source>
+        <translation>Fermentation malolactique</translation>
+    </message>
+    <message>
+        <source>Enter the malic acid concentration expected at the end of the malolactic fermentation.</source>
+        <translation>Saisissez la concentration en acide malique attendue à la fin de la fermentation malolactique.</translation>
+    </message>
+    <message>
+        <source>Final concentration</source>
+        <translation>Concentration finale</translation>
+    </message>
+    <message>
+        <source>enter value</source>
+        <translation>saisir la valeur (avec un point décimal, p.&#xa0;ex. 0.10)</translation>
+    </message>
+    <message>
+        <source>Potassium bitartrate precipitation</source>
+        <translation>Précipitation du bitartrate de potassium (stabilisation tartrique)</translation>
+    </message>
+    <message>
+        <source>Enter the TA or K+ concentration expected at the end of the precipitation.</source>
+        <translation>Saisissez l&apos;acidité totale (TA) ou la concentration en potassium (K+) attendue à la fin de la précipitation.</translation>
+    </message>
+    <message>
+        <source>Potassium Carbonate Addition</source>
+        <translation>Ajout de carbonate de potassium</translation>
+    </message>
+    <message>
+        <source>Hydrated Potassium Carbonate Addition</source>
+        <translation>Ajout de carbonate de potassium hydraté</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TTartaricKCalcDlg</name>
+    <message>
+        <source>Data For Tartaric/K+ Calculation</source>
+        <translation>Données pour l&apos;estimation de l&apos;acide tartrique et du potassium (K+)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TWelcomeBox</name>
+    <message>
+        <source>How would you like to begin?</source>
+        <translation>Comment voulez-vous commencer ?</translation>
+    </message>
+    <message>
+        <source>Open an existing wine file</source>
+        <translation>Ouvrir un fichier de vin existant</translation>
+    </message>
+    <message>
+        <source>Begin with a new wine</source>
+        <translation>Commencer avec un nouveau vin</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::ToolsMenu</name>
+    <message>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Préférences…</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Choose the language and other settings of the program</source>
+        <translation>Choisir la langue et les autres réglages du programme</translation>
+    </message>
+    <message>
+        <source>T&amp;ools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>Settings of the program</source>
+        <translation>Réglages du programme</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,843 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>orva::app::BCDialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::Boxes</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Acidity forecasts for winemakers and wine laboratories</source>
+        <translation>Previsioni di acidità per enologi e laboratori enologici</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::Commands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>New|Create a new file</source>
+        <translation>Nuovo|Crea un nuovo file</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>Open|Open a file</source>
+        <translation>Apri|Apre un file</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Close|Close active window</source>
+        <translation>Chiudi|Chiude la finestra attiva</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salva c&amp;on nome...</translation>
+    </message>
+    <message>
+        <source>Save As|Save current file with different name</source>
+        <translation>Salva con nome|Salva il file corrente con un altro nome</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save|Save current file</source>
+        <translation>Salva|Salva il file corrente</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Exit|Exit application</source>
+        <translation>Esci|Chiude il programma</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Sovrapponi</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Sovrapponi</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Horizontally</source>
+        <translation>Affianca &amp;orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Tile Horizontally</source>
+        <translation>Affianca orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Vertically</source>
+        <translation>Affianca &amp;verticalmente</translation>
+    </message>
+    <message>
+        <source>Tile Vertically</source>
+        <translation>Affianca verticalmente</translation>
+    </message>
+    <message>
+        <source>Tartaric Addition</source>
+        <translation>Aggiunta di acido tartarico</translation>
+    </message>
+    <message>
+        <source>Malic Addition</source>
+        <translation>Aggiunta di acido malico</translation>
+    </message>
+    <message>
+        <source>L-Malic Addition</source>
+        <translation>Aggiunta di acido L-malico</translation>
+    </message>
+    <message>
+        <source>Malolactic &amp;Ferment</source>
+        <translation>&amp;Fermentazione malolattica</translation>
+    </message>
+    <message>
+        <source>Potassium Bitartrate &amp;Precipitate</source>
+        <translation>&amp;Precipitare il bitartrato di potassio</translation>
+    </message>
+    <message>
+        <source>Potassium Carbonate Addition</source>
+        <translation>Aggiunta di carbonato di potassio</translation>
+    </message>
+    <message>
+        <source>Hydrated Potassium Carbonate Addition</source>
+        <translation>Aggiunta di carbonato di potassio idrato</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Set Default &amp;Values</source>
+        <translation>Imposta &amp;valori predefiniti</translation>
+    </message>
+    <message>
+        <source>Buffer Capacity &amp;Regression</source>
+        <translation>&amp;Regressione del potere tampone</translation>
+    </message>
+    <message>
+        <source>Set Buffer Capacity &amp;Constants</source>
+        <translation>Imposta &amp;costanti del potere tampone</translation>
+    </message>
+    <message>
+        <source>BC/TA</source>
+        <translation>Potere tampone/TA</translation>
+    </message>
+    <message>
+        <source>Tartaric/K+</source>
+        <translation>Acido tartarico/K+</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Informazioni su ORVA...</translation>
+    </message>
+    <message>
+        <source>About|Displays program information, version number, and copyright</source>
+        <translation>Informazioni|Mostra le informazioni sul programma, il numero di versione e il copyright</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::CoreText</name>
+    <message>
+        <source>Alcohol</source>
+        <translation>Alcol</translation>
+    </message>
+    <message>
+        <source>Tartaric</source>
+        <translation>Acido tartarico</translation>
+    </message>
+    <message>
+        <source>Tartaric Acid</source>
+        <translation>Acido tartarico</translation>
+    </message>
+    <message>
+        <source>Malic Acid</source>
+        <translation>Acido malico</translation>
+    </message>
+    <message>
+        <source>Ionic Strength</source>
+        <translation>Forza ionica</translation>
+    </message>
+    <message>
+        <source>% v/v</source>
+        <translation>% vol</translation>
+    </message>
+    <message>
+        <source>Wine Name field is blank; please enter a name for this wine.</source>
+        <translation>Il campo Nome del vino è vuoto; inserire un nome per questo vino.</translation>
+    </message>
+    <message>
+        <source>Alcohol is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>L&apos;alcol è fuori intervallo. Inserire un valore compreso tra 0 e 20.</translation>
+    </message>
+    <message>
+        <source>Tartaric is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>L&apos;acido tartarico è fuori intervallo. Inserire un valore compreso tra 0 e 20.</translation>
+    </message>
+    <message>
+        <source>Ionic Strength is out of Range. Please enter a value between 0 and 300.</source>
+        <translation>La forza ionica è fuori intervallo. Inserire un valore compreso tra 0 e 300.</translation>
+    </message>
+    <message>
+        <source>pH is out of Range. Please enter a value between 1 and 5.</source>
+        <translation>Il pH è fuori intervallo. Inserire un valore compreso tra 1 e 5.</translation>
+    </message>
+    <message>
+        <source>TA is out of Range. Please enter a value between 1 and 20.</source>
+        <translation>L&apos;acidità totale (TA) è fuori intervallo. Inserire un valore compreso tra 1 e 20.</translation>
+    </message>
+    <message>
+        <source>Malic is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>L&apos;acido malico è fuori intervallo. Inserire un valore compreso tra 0 e 20.</translation>
+    </message>
+    <message>
+        <source>K+ is out of Range. Please enter a value between 0 and 10.</source>
+        <translation>Il potassio (K+) è fuori intervallo. Inserire un valore compreso tra 0 e 10.</translation>
+    </message>
+    <message>
+        <source>Buf Cpy is out of Range. Please enter a value between 10 and 200.</source>
+        <translation>Il potere tampone è fuori intervallo. Inserire un valore compreso tra 10 e 200.</translation>
+    </message>
+    <message>
+        <source>Ionic Strength is out of Range. Please enter a value between 0 and 500.</source>
+        <translation>La forza ionica è fuori intervallo. Inserire un valore compreso tra 0 e 500.</translation>
+    </message>
+    <message>
+        <source>Tartaric Acid is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>L&apos;acido tartarico è fuori intervallo. Inserire un valore compreso tra 0 e 20.</translation>
+    </message>
+    <message>
+        <source>Malic Acid is out of Range. Please enter a value between 0 and 20.</source>
+        <translation>L&apos;acido malico è fuori intervallo. Inserire un valore compreso tra 0 e 20.</translation>
+    </message>
+    <message>
+        <source>Malic Acid is out of Range. Please enter a value between 0 and 10.</source>
+        <translation>L&apos;acido malico è fuori intervallo. Inserire un valore compreso tra 0 e 10.</translation>
+    </message>
+    <message>
+        <source>Ionic Strength is out of Range. Please enter a value between 0 and 200.</source>
+        <translation>La forza ionica è fuori intervallo. Inserire un valore compreso tra 0 e 200.</translation>
+    </message>
+    <message>
+        <source>Calculation Results</source>
+        <translation>Risultati del calcolo</translation>
+    </message>
+    <message>
+        <source>Please enter a value between 1 and 14.</source>
+        <translation>Inserire un valore compreso tra 1 e 14.</translation>
+    </message>
+    <message>
+        <source>Please enter a value between 0 and 10.</source>
+        <translation>Inserire un valore compreso tra 0 e 10.</translation>
+    </message>
+    <message>
+        <source>Please enter a value greater than 0 and less than 15.</source>
+        <translation>Inserire un valore maggiore di 0 e minore di 15.</translation>
+    </message>
+    <message>
+        <source>This wine has reached the maximum number of treatments already. Another can not be added.</source>
+        <translation>Questo vino ha già raggiunto il numero massimo di trattamenti. Non è possibile aggiungerne altri.</translation>
+    </message>
+    <message>
+        <source>The ending concentration can&apos;t be greater than the starting. Please reenter.</source>
+        <translation>La concentrazione finale non può essere maggiore di quella iniziale. Reinserire il valore.</translation>
+    </message>
+    <message>
+        <source>The ending pH can&apos;t be less than the starting. Please reenter.</source>
+        <translation>Il pH finale non può essere minore di quello iniziale. Reinserire il valore.</translation>
+    </message>
+    <message>
+        <source>The ending TA can&apos;t be greater than the starting. Please reenter.</source>
+        <translation>L&apos;acidità totale finale non può essere maggiore di quella iniziale. Reinserire il valore.</translation>
+    </message>
+    <message>
+        <source>There are no treatments to delete.</source>
+        <translation>Non ci sono trattamenti da eliminare.</translation>
+    </message>
+    <message>
+        <source>The number of data points must be between 4 and 8.</source>
+        <translation>Il numero di punti di misura deve essere compreso tra 4 e 8.</translation>
+    </message>
+    <message>
+        <source>The volume of the wine sample is not a number. Please correct the buffer capacity constants.</source>
+        <translation>Il volume del campione di vino non è un numero. Correggere le costanti del potere tampone.</translation>
+    </message>
+    <message>
+        <source>The volume of water is not a number. Please correct the buffer capacity constants.</source>
+        <translation>Il volume d&apos;acqua non è un numero. Correggere le costanti del potere tampone.</translation>
+    </message>
+    <message>
+        <source>The molarity of the titrant is not a number. Please correct the buffer capacity constants.</source>
+        <translation>La molarità del titolante non è un numero. Correggere le costanti del potere tampone.</translation>
+    </message>
+    <message>
+        <source>the volume of the wine sample is 0.</source>
+        <translation>il volume del campione di vino è 0.</translation>
+    </message>
+    <message>
+        <source>all pH values are equal.</source>
+        <translation>tutti i valori di pH sono uguali.</translation>
+    </message>
+    <message>
+        <source>all buret readings are equal.</source>
+        <translation>tutte le letture della buretta sono uguali.</translation>
+    </message>
+    <message>
+        <source>the molarity of the titrant is 0.</source>
+        <translation>la molarità del titolante è 0.</translation>
+    </message>
+    <message>
+        <source>the volumes of wine, water and titrant add up to 0.</source>
+        <translation>la somma dei volumi di vino, acqua e titolante è 0.</translation>
+    </message>
+    <message>
+        <source>these numbers do not define a line.</source>
+        <translation>questi numeri non definiscono una retta.</translation>
+    </message>
+    <message>
+        <source>The buffer capacity cannot be calculated: %1</source>
+        <translation>Il potere tampone non può essere calcolato: %1</translation>
+    </message>
+    <message>
+        <source>pH %1 is not a number.</source>
+        <translation>Il pH %1 non è un numero.</translation>
+    </message>
+    <message>
+        <source>Buret reading %1 is not a number.</source>
+        <translation>La lettura della buretta %1 non è un numero.</translation>
+    </message>
+    <message>
+        <source>There is no treatment number %1; there are only %2 treatments. Please reenter.</source>
+        <translation>Non esiste il trattamento numero %1; ci sono solo %2 trattamenti. Reinserire il valore.</translation>
+    </message>
+    <message>
+        <source>Type numbers with a point as the decimal separator, for example 3.50.</source>
+        <translation>Inserire i numeri con il punto come separatore decimale, ad&#xa0;es. 3.50 (non 3,50).</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::LanguagePage</name>
+    <message>
+        <source>System language</source>
+        <translation>Lingua di sistema</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of ORVA. Numbers are always written with a point as the decimal separator, for example 3.50.</source>
+        <translation>La lingua cambia al prossimo avvio di ORVA. I numeri si scrivono sempre con il punto come separatore decimale, ad&#xa0;es. 3.50.</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Lingua:</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::MainMenu</name>
+    <message>
+        <source>&amp;Wine</source>
+        <translation>&amp;Vino</translation>
+    </message>
+    <message>
+        <source>File related commands</source>
+        <translation>Comandi relativi ai file</translation>
+    </message>
+    <message>
+        <source>&amp;Treatments</source>
+        <translation>&amp;Trattamenti</translation>
+    </message>
+    <message>
+        <source>Treatments to apply</source>
+        <translation>Trattamenti da applicare</translation>
+    </message>
+    <message>
+        <source>Malolactic &amp;Fermentation</source>
+        <translation>&amp;Fermentazione malolattica</translation>
+    </message>
+    <message>
+        <source>Potassium Bitartrate &amp;Precipitation</source>
+        <translation>&amp;Precipitazione del bitartrato di potassio</translation>
+    </message>
+    <message>
+        <source>Hydrated Potassium Carbonate</source>
+        <translation>Carbonato di potassio idrato</translation>
+    </message>
+    <message>
+        <source>&amp;Calculations</source>
+        <translation>&amp;Calcoli</translation>
+    </message>
+    <message>
+        <source>BC Calc</source>
+        <translation>Stima del potere tampone</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Finestra</translation>
+    </message>
+    <message>
+        <source>Window related commands</source>
+        <translation>Comandi relativi alle finestre</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Argomenti della guida</translation>
+    </message>
+    <message>
+        <source>Tool Bar</source>
+        <translation>Barra degli strumenti</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::QtPrompter</name>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::ShellRules</name>
+    <message>
+        <source>ORVA files (*.orv)</source>
+        <translation>File ORVA (*.orv)</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TAboutBox</name>
+    <message>
+        <source>About QRM ORVA</source>
+        <translation>Informazioni su QRM ORVA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TBCConstantDlg</name>
+    <message>
+        <source>Values Used In BC Calculation</source>
+        <translation>Valori usati nel calcolo del potere tampone</translation>
+    </message>
+    <message>
+        <source>Volume of Wine Sample</source>
+        <translation>Volume del campione di vino</translation>
+    </message>
+    <message>
+        <source>Volume of Water</source>
+        <translation>Volume d&apos;acqua</translation>
+    </message>
+    <message>
+        <source>Molarity of Titrant</source>
+        <translation>Molarità del titolante</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TBCTACalcDlg</name>
+    <message>
+        <source>Data For BC/TA Calculation</source>
+        <translation>Dati per la stima del potere tampone (BC/TA)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TBCTitrationDlg</name>
+    <message>
+        <source>Enter Buffer Capacity Titration Data</source>
+        <translation>Inserire i dati di titolazione del potere tampone</translation>
+    </message>
+    <message>
+        <source>enter the number of data points</source>
+        <translation>scegliere il numero di punti di misura</translation>
+    </message>
+    <message>
+        <source>enter pH values</source>
+        <translation>inserire i valori di pH (con il punto decimale, ad&#xa0;es. 3.20)</translation>
+    </message>
+    <message>
+        <source>Buret</source>
+        <translation>Buretta</translation>
+    </message>
+    <message>
+        <source>enter buret readings</source>
+        <translation>inserire le letture della buretta (con il punto decimale, ad&#xa0;es. 12.5)</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TDefaultDataDlg</name>
+    <message>
+        <source>Edit Default Values</source>
+        <translation>Modifica valori predefiniti</translation>
+    </message>
+    <message>
+        <source>Display %1</source>
+        <translation>Mostra %1</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valori</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TEditTreatmentDlg</name>
+    <message>
+        <source>Edit Treatment</source>
+        <translation>Modifica trattamento</translation>
+    </message>
+    <message>
+        <source>Select the number of the treatment to be edited.</source>
+        <translation>Selezionare il numero del trattamento da modificare.</translation>
+    </message>
+    <message>
+        <source>Treatment</source>
+        <translation>Trattamento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TInitialDataDlg</name>
+    <message>
+        <source>Initial Data</source>
+        <translation>Dati iniziali</translation>
+    </message>
+    <message>
+        <source>Enter the initial data for this wine.</source>
+        <translation>Inserire i dati iniziali di questo vino.</translation>
+    </message>
+    <message>
+        <source>Wine Name</source>
+        <translation>Nome del vino</translation>
+    </message>
+    <message>
+        <source>Alcohol</source>
+        <translation>Alcol</translation>
+    </message>
+    <message>
+        <source>Tartaric</source>
+        <translation>Acido tartarico</translation>
+    </message>
+    <message>
+        <source>Ionic Strength</source>
+        <translation>Forza ionica</translation>
+    </message>
+    <message>
+        <source>Malic</source>
+        <translation>Acido malico</translation>
+    </message>
+    <message>
+        <source>Buf Cpy</source>
+        <translation>Pot. tampone</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TMDIChild</name>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Salvare le modifiche a %1?</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>A wine with that file name is open in another window. Please choose another file name or close that window. %1</source>
+        <translation>Un vino con questo nome di file è aperto in un&apos;altra finestra. Scegliere un altro nome di file o chiudere quella finestra. %1</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists. Overwrite it?</source>
+        <translation>Esiste già un file con questo nome. Sovrascriverlo?</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1 - The file did not get saved.</source>
+        <translation>Errore di I/O %1 - Il file non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>treatment: treatment and quantity added, g/L
+target: target of the treatment
+pH
+TA: titratable acidity, g/L as tartaric acid
+malic: malic acid, g/L
+tartaric: tartaric acid, g/L
+K+: potassium, g/L
+BC: buffer capacity, mM per pH unit</source>
+        <translation>treatment: trattamento e quantità aggiunta, g/L
+target: obiettivo del trattamento
+pH: pH
+TA: acidità totale, g/L come acido tartarico
+malic: acido malico, g/L
+tartaric: acido tartarico, g/L
+K+: potassio, g/L
+BC: potere tampone, mM per unità di pH</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TMainForm</name>
+    <message>
+        <source>QRM - ORVA Professional</source>
+        <translation>QRM - ORVA Professional</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1 occurred while loading environment file ORVA.DAT. ORVA will have to exit.</source>
+        <translation>Si è verificato l&apos;errore di I/O %1 durante il caricamento del file di ambiente ORVA.DAT. ORVA deve chiudersi.</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1saving environment file ORVA.DAT.</source>
+        <translation>Errore di I/O %1 durante il salvataggio del file di ambiente ORVA.DAT.</translation>
+    </message>
+    <message>
+        <source>Unsaved Wine %1</source>
+        <translation>Vino non salvato %1</translation>
+    </message>
+    <message>
+        <source>Open a wine file</source>
+        <translation>Apri un file di vino</translation>
+    </message>
+    <message>
+        <source>A file with that name is already open. It must be closed or saved under another name before opening again.  %1</source>
+        <translation>Un file con questo nome è già aperto. Deve essere chiuso o salvato con un altro nome prima di essere riaperto.  %1</translation>
+    </message>
+    <message>
+        <source>Can not locate file.</source>
+        <translation>Impossibile trovare il file.</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1 occurred while reading file.</source>
+        <translation>Si è verificato l&apos;errore di I/O %1 durante la lettura del file.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>That file is open in another window. Please choose another file name or close that window. %1</source>
+        <translation>Questo file è aperto in un&apos;altra finestra. Scegliere un altro nome di file o chiudere quella finestra. %1</translation>
+    </message>
+    <message>
+        <source>A file with that name already exists. Overwrite it?</source>
+        <translation>Esiste già un file con questo nome. Sovrascriverlo?</translation>
+    </message>
+    <message>
+        <source>I/O Error type %1 occurred while saving the wine file. Your data was not saved!</source>
+        <translation>Si è verificato l&apos;errore di I/O %1 durante il salvataggio del file di vino. I dati non sono stati salvati!</translation>
+    </message>
+    <message>
+        <source>File Saved</source>
+        <translation>File salvato</translation>
+    </message>
+    <message>
+        <source>Save %1 before closing?</source>
+        <translation>Salvare %1 prima di chiudere?</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TPreferencesDlg</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TQRMMessage1</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TTargetDlg</name>
+    <message>
+        <source>Enter the target for the addition.</source>
+        <translation>Inserire l&apos;obiettivo dell&apos;aggiunta.</translation>
+    </message>
+    <message>
+        <source>Tartaric Addition</source>
+        <translation>Aggiunta di acido tartarico</translation>
+    </message>
+    <message>
+        <source>Target value</source>
+        <translation>Valore obiettivo</translation>
+    </message>
+    <message>
+        <source>enter target</source>
+        <translation>inserire l&apos;obiettivo (con il punto decimale, ad&#xa0;es. 3.50)</translation>
+    </message>
+    <message>
+        <source>Malic Addition</source>
+        <translation>Aggiunta di acido malico</translation>
+    </message>
+    <message>
+        <source>L-Malic Addition</source>
+        <translation>Aggiunta di acido L-malico</translation>
+    </message>
+    <message>
+        <source>Malolactic Fermentation</source>
+        <translation>Fermentazione malolattica</translation>
+    </message>
+    <message>
+        <source>Enter the malic acid concentration expected at the end of the malolactic fermentation.</source>
+        <translation>Inserire la concentrazione di acido malico prevista alla fine della fermentazione malolattica.</translation>
+    </message>
+    <message>
+        <source>Final concentration</source>
+        <translation>Concentrazione finale</translation>
+    </message>
+    <message>
+        <source>enter value</source>
+        <translation>inserire il valore (con il punto decimale, ad&#xa0;es. 0.10)</translation>
+    </message>
+    <message>
+        <source>Potassium bitartrate precipitation</source>
+        <translation>Precipitazione del bitartrato di potassio (stabilizzazione tartarica)</translation>
+    </message>
+    <message>
+        <source>Enter the TA or K+ concentration expected at the end of the precipitation.</source>
+        <translation>Inserire l&apos;acidità totale (TA) o la concentrazione di potassio (K+) prevista alla fine della precipitazione.</translation>
+    </message>
+    <message>
+        <source>Potassium Carbonate Addition</source>
+        <translation>Aggiunta di carbonato di potassio</translation>
+    </message>
+    <message>
+        <source>Hydrated Potassium Carbonate Addition</source>
+        <translation>Aggiunta di carbonato di potassio idrato</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Obiettivo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TTartaricKCalcDlg</name>
+    <message>
+        <source>Data For Tartaric/K+ Calculation</source>
+        <translation>Dati per la stima di acido tartarico e potassio (K+)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TWelcomeBox</name>
+    <message>
+        <source>How would you like to begin?</source>
+        <translation>Come si desidera iniziare?</translation>
+    </message>
+    <message>
+        <source>Open an existing wine file</source>
+        <translation>Apri un file di vino esistente</translation>
+    </message>
+    <message>
+        <source>Begin with a new wine</source>
+        <translation>Inizia con un nuovo vino</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::ToolsMenu</name>
+    <message>
+        <source>&amp;Preferences…</source>
+        <translation>&amp;Preferenze…</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Choose the language and other settings of the program</source>
+        <translation>Scegliere la lingua e le altre impostazioni del programma</translation>
+    </message>
+    <message>
+        <source>T&amp;ools</source>
+        <translation>St&amp;rumenti</translation>
+    </message>
+    <message>
+        <source>Settings of the program</source>
+        <translation>Impostazioni del programma</translation>
+    </message>
+</context>
+</TS>
