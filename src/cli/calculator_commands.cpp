@@ -1,14 +1,18 @@
 #include "calculator_commands.h"
 
+#include "command_line.h"
+
 #include "calculators/bc_regression.h"
 #include "calculators/bc_ta_estimate.h"
 #include "calculators/tartaric_k_estimate.h"
 #include "wine/codepage.h"
 #include "wine/environment_file.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -56,41 +60,38 @@ struct Option {
     bool given = false;
 };
 
-// Reads "--name value" and "--name=value" pairs into the options. Returns
-// false with a message on `err` for anything else. `help` is set by --help.
+// Reads "--name value" and "--name=value" pairs into the options; a later
+// value of an option replaces an earlier one. Returns false with a message on
+// `err` for anything else. `help` is set by --help.
 bool ReadOptions(std::string_view command, const std::vector<std::string>& args,
                  std::vector<Option>& options, bool& help, std::ostream& err) {
-    help = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        std::string_view arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            help = true;
-            return true;
-        }
-        std::optional<std::string_view> inlineValue;
-        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-            inlineValue = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-        }
-        Option* option = nullptr;
-        for (Option& o : options)
-            if (arg.starts_with("--") && arg.substr(2) == o.name)
-                option = &o;
-        if (option == nullptr) {
-            err << "orva-cli " << command << ": unknown option " << args[i] << "\n";
-            return false;
-        }
-        if (inlineValue) {
-            *option->value = std::string(*inlineValue);
-        } else {
-            if (i + 1 >= args.size()) {
-                err << "orva-cli " << command << ": --" << option->name << " needs a value\n";
-                return false;
-            }
-            *option->value = args[++i];
-        }
-        option->given = true;
+    CLI::App app;
+    PrepareCommandApp(app, {});
+    std::vector<CLI::Option*> added;
+    for (Option& o : options)
+        added.push_back(app.add_option("--" + std::string(o.name), *o.value)
+                            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast));
+    const CommandLineResult result = ParseCommandLine(app, std::span(args).subspan(1));
+    help = result.help;
+    // Everything after --help is left unread.
+    const auto helpAt = std::find_if(args.begin() + 1, args.end(), [](const std::string& a) {
+        return a == "--help" || a == "-h";
+    });
+    if (!result.error.empty() && helpAt != args.end() &&
+        (result.unknown.empty() || std::find(args.begin() + 1, helpAt, result.unknown) == helpAt)) {
+        help = true;
+        return true;
     }
+    if (!result.unknown.empty()) {
+        err << "orva-cli " << command << ": unknown option " << result.unknown << "\n";
+        return false;
+    }
+    if (!result.error.empty()) {
+        err << "orva-cli " << command << ": " << result.error << "\n";
+        return false;
+    }
+    for (std::size_t i = 0; i < options.size(); ++i)
+        options[i].given = added[i]->count() > 0;
     return true;
 }
 

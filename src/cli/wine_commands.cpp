@@ -1,6 +1,7 @@
 // orva-cli report and orva-cli forecast.
 
 #include "cli.h"
+#include "command_registry.h"
 #include "command_support.h"
 #include "options.h"
 
@@ -157,6 +158,19 @@ int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, 
     else
         PrintLines(out, report::FillLinesPro(w, line.displayFlags));
     return kExitOk;
+}
+
+} // namespace orva::cli
+
+namespace orva::cli {
+
+void RegisterWineCommands(CommandRegistry& registry) {
+    registry.add({"report", {kReportUsage}, CommandGroup::Main, [](const auto& args, auto& c) {
+                      return RunReportCommand(args, c.out, c.err, c.environmentFile);
+                  }});
+    registry.add({"forecast", {kForecastUsage}, CommandGroup::Main, [](const auto& args, auto& c) {
+                      return RunForecastCommand(args, c.out, c.err, c.environmentFile);
+                  }});
 }
 
 } // namespace orva::cli
