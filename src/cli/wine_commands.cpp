@@ -6,6 +6,7 @@
 #include "options.h"
 
 #include "forecast/calculate.h"
+#include "lab/wine_output.h"
 #include "report/wine_report.h"
 #include "wine/codepage.h"
 #include "wine/wine_file.h"
@@ -45,6 +46,11 @@ constexpr std::string_view kForecastOptionsHelp =
     "                      and one line per treatment number 0 to 10, every cell\n"
     "                      as it is.\n"
     "  --save OUT.orv      also write the forecast wine to OUT.orv.\n";
+
+constexpr std::string_view kJsonHelp =
+    "  --json              print the wine as JSON instead: every cell of the\n"
+    "                      treatment numbers 0 to 10 as its text and its value\n"
+    "                      (docs/json-output.md).\n";
 
 struct WineCommandLine {
     std::filesystem::path wine;
@@ -113,8 +119,10 @@ std::string ForecastCsv(const wine::TWineClass& w) {
 
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const std::filesystem::path& environmentFile) {
-    static constexpr OptionSpec specs[] = {{"--display-flags", true}, {"--environment", true}};
-    const std::string help = std::string(kReportHelp) + std::string(kDisplayFlagsHelp);
+    static constexpr OptionSpec specs[] = {
+        {"--display-flags", true}, {"--environment", true}, {"--json", false}};
+    const std::string help =
+        std::string(kReportHelp) + std::string(kDisplayFlagsHelp) + std::string(kJsonHelp);
     WineCommandLine line;
     if (int code =
             parseWineCommand(args, specs, kReportUsage, out, err, help, environmentFile, line);
@@ -123,21 +131,27 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
     wine::TWineClass w;
     if (!ReadWine(line.wine, w, err))
         return kExitFileError;
-    PrintLines(out, report::FillLinesPro(w, line.displayFlags));
+    if (line.parsed.has("--json"))
+        out << lab::WineFileJson(w, wine::kTreatmentNumbers - 1) << '\n';
+    else
+        PrintLines(out, report::FillLinesPro(w, line.displayFlags));
     return kExitOk;
 }
 
 int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                        const std::filesystem::path& environmentFile) {
     static constexpr OptionSpec specs[] = {
-        {"--display-flags", true}, {"--environment", true}, {"--csv", false}, {"--save", true}};
+        {"--display-flags", true}, {"--environment", true}, {"--csv", false}, {"--save", true},
+        {"--json", false}};
     const std::string help = std::string(kForecastHelp) + std::string(kDisplayFlagsHelp) +
-                             std::string(kForecastOptionsHelp);
+                             std::string(kForecastOptionsHelp) + std::string(kJsonHelp);
     WineCommandLine line;
     if (int code =
             parseWineCommand(args, specs, kForecastUsage, out, err, help, environmentFile, line);
         code >= 0)
         return code;
+    if (line.parsed.has("--csv") && line.parsed.has("--json"))
+        return UsageError(err, "--csv or --json, not both", kForecastUsage);
     const auto save = line.parsed.options.find("--save");
     const bool saving = save != line.parsed.options.end();
     if (saving && save->second.empty())
@@ -153,7 +167,9 @@ int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, 
             return kExitFileError;
         }
     }
-    if (line.parsed.has("--csv"))
+    if (line.parsed.has("--json"))
+        out << lab::WineFileJson(w, wine::kTreatmentNumbers - 1) << '\n';
+    else if (line.parsed.has("--csv"))
         out << ForecastCsv(w);
     else
         PrintLines(out, report::FillLinesPro(w, line.displayFlags));

@@ -66,23 +66,8 @@ std::string WineCsvRows(const LabWine& lab) {
     return rows;
 }
 
-std::string WineJson(const LabWine& lab) {
-    const wine::TWineClass& w = lab.wine;
-    nlohmann::ordered_json j;
-    j["line"] = lab.line;
-    j["name"] = utf8(w.WineName.view());
-    j["alcohol"] = cellJson(w.EtOH.view());
-    j["volume"] = lab.volume;
-    nlohmann::ordered_json estimated = nlohmann::ordered_json::array();
-    if (lab.estimatedTartaric)
-        estimated.push_back("tartaric");
-    if (lab.estimatedK)
-        estimated.push_back("K");
-    if (lab.estimatedBC)
-        estimated.push_back("BC");
-    j["estimated"] = estimated;
+nlohmann::ordered_json rowsJson(const wine::TWineClass& w, int last) {
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    const int last = wine::TreatmentCount(w);
     for (int n = 0; n <= last; ++n) {
         nlohmann::ordered_json r;
         r["n"] = n;
@@ -100,7 +85,40 @@ std::string WineJson(const LabWine& lab) {
         r["ionic_strength"] = cellJson(w.IonStr[n].view());
         rows.push_back(std::move(r));
     }
-    j["treatments"] = std::move(rows);
+    return rows;
+}
+
+std::string FieldsJson(const std::vector<std::pair<std::string, std::string>>& fields) {
+    nlohmann::ordered_json j;
+    for (const auto& [name, text] : fields)
+        j[name] = cellJson(text);
+    return j.dump(2);
+}
+
+std::string WineFileJson(const wine::TWineClass& w, int last) {
+    nlohmann::ordered_json j;
+    j["name"] = utf8(w.WineName.view());
+    j["alcohol"] = cellJson(w.EtOH.view());
+    j["treatments"] = rowsJson(w, last);
+    return j.dump(2);
+}
+
+std::string WineJson(const LabWine& lab) {
+    const wine::TWineClass& w = lab.wine;
+    nlohmann::ordered_json j;
+    j["line"] = lab.line;
+    j["name"] = utf8(w.WineName.view());
+    j["alcohol"] = cellJson(w.EtOH.view());
+    j["volume"] = lab.volume;
+    nlohmann::ordered_json estimated = nlohmann::ordered_json::array();
+    if (lab.estimatedTartaric)
+        estimated.push_back("tartaric");
+    if (lab.estimatedK)
+        estimated.push_back("K");
+    if (lab.estimatedBC)
+        estimated.push_back("BC");
+    j["estimated"] = estimated;
+    j["treatments"] = rowsJson(w, wine::TreatmentCount(w));
     return j.dump();
 }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace orva::lab {
 
@@ -18,5 +20,12 @@ std::string WineCsvRows(const LabWine& wine);
 
 // The wine as one JSON object (see docs/json-output.md).
 std::string WineJson(const LabWine& wine);
+
+// A wine of a file as one JSON object: name, alcohol and the rows of
+// treatment numbers 0 to `last` (see docs/json-output.md).
+std::string WineFileJson(const wine::TWineClass& wine, int last);
+
+// Named texts as one JSON object of cells: {"name": {"text": ..., "value": ...}}.
+std::string FieldsJson(const std::vector<std::pair<std::string, std::string>>& fields);
 
 } // namespace orva::lab

@@ -6,9 +6,11 @@
 #include "wine/wine_file.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace orva::lab {
@@ -181,6 +183,55 @@ TEST(BatchCli, ThePlanOfATemplateFileEqualsTheTreatItems) {
                                      "tartaric pH 3.45", "--treat", "malolactic MA 0.10"});
     EXPECT_EQ(fromFile.code, 0) << fromFile.err;
     EXPECT_EQ(fromFile.out, fromItems.out);
+}
+
+// forecast --json holds the cells of forecast --csv, as texts and as values;
+// the calculators give their checked fields and estimates.
+TEST(BatchCli, JsonOfTheForecastAndTheCalculators) {
+    const std::string merlot = (kExamples / "merlot-2023.orv").string();
+    const CliRun json = runCli({"forecast", merlot, "--json"});
+    ASSERT_EQ(json.code, 0) << json.err;
+    const auto doc = nlohmann::json::parse(json.out);
+    EXPECT_EQ(doc["name"], "Merlot 2023");
+    EXPECT_EQ(doc["alcohol"]["value"], 13.5);
+    const CliRun csv = runCli({"forecast", merlot, "--csv"});
+    std::istringstream lines(csv.out);
+    std::string line;
+    std::getline(lines, line);
+    ASSERT_EQ(doc["treatments"].size(), 11u);
+    for (const auto& t : doc["treatments"]) {
+        ASSERT_TRUE(std::getline(lines, line));
+        std::string expected = std::to_string(t["n"].get<int>()) + ',' +
+                               std::to_string(t["type"].get<int>()) + ',' +
+                               t["treatment"].get<std::string>() + ',' +
+                               t["added"]["text"].get<std::string>() + ',' +
+                               t["target"].get<std::string>();
+        for (const char* key :
+             {"target_value", "pH", "TA", "malic", "tartaric", "K", "BC", "ionic_strength"})
+            expected += ',' + t[key]["text"].get<std::string>();
+        EXPECT_EQ(line, expected);
+    }
+    EXPECT_EQ(doc["treatments"][1]["added"]["value"], 1.48);
+    EXPECT_TRUE(doc["treatments"][0]["added"]["value"].is_null());
+    EXPECT_EQ(runCli({"forecast", merlot, "--json", "--csv"}).code, 2);
+    EXPECT_EQ(nlohmann::json::parse(runCli({"report", merlot, "--json"}).out)["treatments"][2]
+                                   ["malic"]["text"],
+              "0.10");
+
+    const CliRun bc = runCli({"bc-estimate", "--ph", "3.5", "--ta", "6.5", "--tartaric", "2.5",
+                              "--malic", "2", "--alcohol", "13", "--ionic-strength", "50",
+                              "--json"});
+    ASSERT_EQ(bc.code, 0) << bc.err;
+    const auto bcDoc = nlohmann::json::parse(bc.out);
+    EXPECT_EQ(bcDoc["pH"]["text"], "3.50");
+    EXPECT_EQ(bcDoc["BC"]["text"], "40.1");
+    EXPECT_EQ(bcDoc["BC"]["value"], 40.1);
+    const CliRun tk = runCli({"tartaric-k", "--ph", "3.5", "--ta", "6.5", "--malic", "2",
+                              "--alcohol", "13", "--ionic-strength", "50", "--json"});
+    ASSERT_EQ(tk.code, 0) << tk.err;
+    const auto tkDoc = nlohmann::json::parse(tk.out);
+    EXPECT_EQ(tkDoc["tartaric"]["text"], "6.23");
+    EXPECT_EQ(tkDoc["K"]["text"], "1.83");
 }
 
 } // namespace
