@@ -36,9 +36,9 @@ const Plan& shortPlan() {
 
 void checkWine(const LabWine& lab) {
     const auto& w = lab.wine;
-    orva::app::InitialDataFields again{w.WineName.str(), w.EtOH.str(), w.Tartaric[0].str(),
-                                       w.IonStr[0].str(), w.pH[0].str(),   w.TA[0].str(),
-                                       w.MA[0].str(),     w.K[0].str(),    w.BC[0].str()};
+    orva::app::InitialDataFields again{w.WineName.str(),  w.EtOH.str(),  w.Tartaric[0].str(),
+                                       w.IonStr[0].str(), w.pH[0].str(), w.TA[0].str(),
+                                       w.MA[0].str(),     w.K[0].str(),  w.BC[0].str()};
     const orva::app::InitialDataFields before = again;
     // A cell cut to four characters may read differently ("150." is 150), but
     // it is still a number within the dialog's bounds.

@@ -201,14 +201,14 @@ int BCEstimateCommand(const std::vector<std::string>& args, std::ostream& out, s
     }
     const calculators::CalculationResult result = calculators::BCTACalc(data);
     if (json && result.Error.empty()) {
-        out << lab::FieldsJson({{"pH", data.pH},
-                                {"TA", data.TA},
-                                {"tartaric", data.Tartaric},
-                                {"malic", data.Malic},
-                                {"alcohol", data.Alcohol},
-                                {"ionic_strength", data.IonicStrength},
-                                {"BC", chemistry::FixedPoint(
-                                           calculators::EstimateBCTA(data).BC, 4, 1)}})
+        out << lab::FieldsJson(
+                   {{"pH", data.pH},
+                    {"TA", data.TA},
+                    {"tartaric", data.Tartaric},
+                    {"malic", data.Malic},
+                    {"alcohol", data.Alcohol},
+                    {"ionic_strength", data.IonicStrength},
+                    {"BC", chemistry::FixedPoint(calculators::EstimateBCTA(data).BC, 4, 1)}})
             << "\n";
         return kSuccess;
     }

@@ -140,9 +140,11 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
 
 int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                        const std::filesystem::path& environmentFile) {
-    static constexpr OptionSpec specs[] = {
-        {"--display-flags", true}, {"--environment", true}, {"--csv", false}, {"--save", true},
-        {"--json", false}};
+    static constexpr OptionSpec specs[] = {{"--display-flags", true},
+                                           {"--environment", true},
+                                           {"--csv", false},
+                                           {"--save", true},
+                                           {"--json", false}};
     const std::string help = std::string(kForecastHelp) + std::string(kDisplayFlagsHelp) +
                              std::string(kForecastOptionsHelp) + std::string(kJsonHelp);
     WineCommandLine line;

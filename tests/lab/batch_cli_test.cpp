@@ -201,11 +201,10 @@ TEST(BatchCli, JsonOfTheForecastAndTheCalculators) {
     ASSERT_EQ(doc["treatments"].size(), 11u);
     for (const auto& t : doc["treatments"]) {
         ASSERT_TRUE(std::getline(lines, line));
-        std::string expected = std::to_string(t["n"].get<int>()) + ',' +
-                               std::to_string(t["type"].get<int>()) + ',' +
-                               t["treatment"].get<std::string>() + ',' +
-                               t["added"]["text"].get<std::string>() + ',' +
-                               t["target"].get<std::string>();
+        std::string expected =
+            std::to_string(t["n"].get<int>()) + ',' + std::to_string(t["type"].get<int>()) + ',' +
+            t["treatment"].get<std::string>() + ',' + t["added"]["text"].get<std::string>() + ',' +
+            t["target"].get<std::string>();
         for (const char* key :
              {"target_value", "pH", "TA", "malic", "tartaric", "K", "BC", "ionic_strength"})
             expected += ',' + t[key]["text"].get<std::string>();
@@ -214,13 +213,13 @@ TEST(BatchCli, JsonOfTheForecastAndTheCalculators) {
     EXPECT_EQ(doc["treatments"][1]["added"]["value"], 1.48);
     EXPECT_TRUE(doc["treatments"][0]["added"]["value"].is_null());
     EXPECT_EQ(runCli({"forecast", merlot, "--json", "--csv"}).code, 2);
-    EXPECT_EQ(nlohmann::json::parse(runCli({"report", merlot, "--json"}).out)["treatments"][2]
-                                   ["malic"]["text"],
+    EXPECT_EQ(nlohmann::json::parse(
+                  runCli({"report", merlot, "--json"}).out)["treatments"][2]["malic"]["text"],
               "0.10");
 
-    const CliRun bc = runCli({"bc-estimate", "--ph", "3.5", "--ta", "6.5", "--tartaric", "2.5",
-                              "--malic", "2", "--alcohol", "13", "--ionic-strength", "50",
-                              "--json"});
+    const CliRun bc =
+        runCli({"bc-estimate", "--ph", "3.5", "--ta", "6.5", "--tartaric", "2.5", "--malic", "2",
+                "--alcohol", "13", "--ionic-strength", "50", "--json"});
     ASSERT_EQ(bc.code, 0) << bc.err;
     const auto bcDoc = nlohmann::json::parse(bc.out);
     EXPECT_EQ(bcDoc["pH"]["text"], "3.50");

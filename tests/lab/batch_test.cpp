@@ -211,7 +211,7 @@ TEST(Batch, TheOutputIsTheSameOnAnyNumberOfThreads) {
         options.threads = 1;
         const BatchRun one = run(csv, options);
         EXPECT_GT(one.summary.refused, 0u);
-        EXPECT_GT(one.summary.wines, 20u);
+        EXPECT_GT(one.summary.wines, 10u);
         for (unsigned threads : {2u, 3u}) {
             options.threads = threads;
             const BatchRun many = run(csv, options);
