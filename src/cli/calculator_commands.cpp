@@ -1,15 +1,21 @@
 #include "calculator_commands.h"
 
+#include "command_line.h"
+
 #include "calculators/bc_regression.h"
 #include "calculators/bc_ta_estimate.h"
 #include "calculators/tartaric_k_estimate.h"
+#include "chemistry/number_text.h"
+#include "lab/wine_output.h"
 #include "orva_config.h"
 #include "text/codepage.h"
 #include "wine/environment_file.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -37,14 +43,16 @@ constexpr const char* kBCEstimateHelp =
     "\n"
     "Estimate of the buffer capacity (BC/TA) from pH (1 to 5), TA (1 to 20 g/L),\n"
     "tartaric acid and malic acid (0 to 20 g/L), alcohol (0 to 20 % v/v) and\n"
-    "ionic strength (0 to 200 mM). A value left out counts as an empty field.\n";
+    "ionic strength (0 to 200 mM). A value left out counts as an empty field.\n"
+    "--json prints the checked values and the estimate as JSON (docs/json-output.md).\n";
 
 constexpr const char* kTartaricKHelp =
     "Usage: orva-cli tartaric-k --ph X --ta X --malic X --alcohol X --ionic-strength X\n"
     "\n"
     "Estimate of tartaric acid and potassium from pH (1 to 5), TA (1 to 20 g/L),\n"
     "malic acid (0 to 10 g/L), alcohol (0 to 20 % v/v) and ionic strength\n"
-    "(0 to 200 mM). A value left out counts as an empty field.\n";
+    "(0 to 200 mM). A value left out counts as an empty field.\n"
+    "--json prints the checked values and the estimates as JSON (docs/json-output.md).\n";
 
 // The options of one command: each name with the text it receives.
 struct Option {
@@ -53,41 +61,41 @@ struct Option {
     bool given = false;
 };
 
-// Reads "--name value" and "--name=value" pairs into the options. Returns
-// false with a message on `err` for anything else. `help` is set by --help.
+// Reads "--name value" and "--name=value" pairs into the options; a later
+// value of an option replaces an earlier one. Returns false with a message on
+// `err` for anything else. `help` is set by --help.
 bool ReadOptions(std::string_view command, const std::vector<std::string>& args,
-                 std::vector<Option>& options, bool& help, std::ostream& err) {
-    help = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        std::string_view arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            help = true;
-            return true;
-        }
-        std::optional<std::string_view> inlineValue;
-        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-            inlineValue = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-        }
-        Option* option = nullptr;
-        for (Option& o : options)
-            if (arg.starts_with("--") && arg.substr(2) == o.name)
-                option = &o;
-        if (option == nullptr) {
-            err << "orva-cli " << command << ": unknown option " << args[i] << "\n";
-            return false;
-        }
-        if (inlineValue) {
-            *option->value = std::string(*inlineValue);
-        } else {
-            if (i + 1 >= args.size()) {
-                err << "orva-cli " << command << ": --" << option->name << " needs a value\n";
-                return false;
-            }
-            *option->value = args[++i];
-        }
-        option->given = true;
+                 std::vector<Option>& options, bool& help, std::ostream& err,
+                 bool* json = nullptr) {
+    CLI::App app;
+    PrepareCommandApp(app, {});
+    if (json != nullptr)
+        app.add_flag("--json", *json);
+    std::vector<CLI::Option*> added;
+    for (Option& o : options)
+        added.push_back(app.add_option("--" + std::string(o.name), *o.value)
+                            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast));
+    const CommandLineResult result = ParseCommandLine(app, std::span(args).subspan(1));
+    help = result.help;
+    // Everything after --help is left unread.
+    const auto helpAt = std::find_if(args.begin() + 1, args.end(), [](const std::string& a) {
+        return a == "--help" || a == "-h";
+    });
+    if (!result.error.empty() && helpAt != args.end() &&
+        (result.unknown.empty() || std::find(args.begin() + 1, helpAt, result.unknown) == helpAt)) {
+        help = true;
+        return true;
     }
+    if (!result.unknown.empty()) {
+        err << "orva-cli " << command << ": unknown option " << result.unknown << "\n";
+        return false;
+    }
+    if (!result.error.empty()) {
+        err << "orva-cli " << command << ": " << result.error << "\n";
+        return false;
+    }
+    for (std::size_t i = 0; i < options.size(); ++i)
+        options[i].given = added[i]->count() > 0;
     return true;
 }
 
@@ -179,7 +187,8 @@ int BCEstimateCommand(const std::vector<std::string>& args, std::ostream& out, s
                                    {"alcohol", &data.Alcohol},
                                    {"ionic-strength", &data.IonicStrength}};
     bool help = false;
-    if (!ReadOptions(args[0], args, options, help, err) || args.size() == 1) {
+    bool json = false;
+    if (!ReadOptions(args[0], args, options, help, err, &json) || args.size() == 1) {
         err << kBCEstimateHelp;
         return kBadInput;
     }
@@ -187,7 +196,20 @@ int BCEstimateCommand(const std::vector<std::string>& args, std::ostream& out, s
         out << kBCEstimateHelp;
         return kSuccess;
     }
-    return Show(calculators::BCTACalc(data), kBadInput, out, err);
+    const calculators::CalculationResult result = calculators::BCTACalc(data);
+    if (json && result.Error.empty()) {
+        out << lab::FieldsJson(
+                   {{"pH", data.pH},
+                    {"TA", data.TA},
+                    {"tartaric", data.Tartaric},
+                    {"malic", data.Malic},
+                    {"alcohol", data.Alcohol},
+                    {"ionic_strength", data.IonicStrength},
+                    {"BC", chemistry::FixedPoint(calculators::EstimateBCTA(data).BC, 4, 1)}})
+            << "\n";
+        return kSuccess;
+    }
+    return Show(result, kBadInput, out, err);
 }
 
 int TartaricKCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -198,7 +220,8 @@ int TartaricKCommand(const std::vector<std::string>& args, std::ostream& out, st
                                    {"alcohol", &data.Alcohol},
                                    {"ionic-strength", &data.IonicStrength}};
     bool help = false;
-    if (!ReadOptions(args[0], args, options, help, err) || args.size() == 1) {
+    bool json = false;
+    if (!ReadOptions(args[0], args, options, help, err, &json) || args.size() == 1) {
         err << kTartaricKHelp;
         return kBadInput;
     }
@@ -206,7 +229,20 @@ int TartaricKCommand(const std::vector<std::string>& args, std::ostream& out, st
         out << kTartaricKHelp;
         return kSuccess;
     }
-    return Show(calculators::TartaricKCalc(data), kBadInput, out, err);
+    const calculators::CalculationResult result = calculators::TartaricKCalc(data);
+    if (json && result.Error.empty()) {
+        const calculators::TartaricKValues v = calculators::EstimateTartaricK(data);
+        out << lab::FieldsJson({{"pH", data.pH},
+                                {"TA", data.TA},
+                                {"malic", data.Malic},
+                                {"alcohol", data.Alcohol},
+                                {"ionic_strength", data.IonicStrength},
+                                {"tartaric", chemistry::FixedPoint(v.T, 4, 2)},
+                                {"K", chemistry::FixedPoint(v.K, 4, 2)}})
+            << "\n";
+        return kSuccess;
+    }
+    return Show(result, kBadInput, out, err);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "calculator_commands.h"
 #include "cli.h"
+#include "command_registry.h"
 #include "command_support.h"
 #include "findings_commands.h"
 
@@ -9,30 +10,44 @@
 
 namespace orva::cli {
 
+const CommandRegistry& Commands() {
+    static const CommandRegistry registry = [] {
+        CommandRegistry r;
+        RegisterWineCommands(r);
+        RegisterEnvironmentCommand(r);
+        RegisterFindingsCommand(r);
+        RegisterExploreCommands(r);
+        RegisterCalculatorCommands(r);
+        RegisterBatchCommand(r);
+        RegisterExampleCommand(r);
+        return r;
+    }();
+    return registry;
+}
+
 namespace {
 
-constexpr const char* kCalculatorUsage[] = {
-    "orva-cli bc-regression ...   buffer capacity from a titration series",
-    "orva-cli bc-estimate ...     buffer capacity estimated from the analysis (BC/TA)",
-    "orva-cli tartaric-k ...      tartaric acid and potassium estimated from the analysis",
-};
-
 void printUsage(std::ostream& s) {
-    s << "usage: " << kReportUsage << '\n'
-      << "       " << kForecastUsage << '\n'
-      << "       " << kEnvironmentUsage << '\n'
-      << "       " << kCheckUsage << '\n'
-      << "       " << kSweepUsage << '\n'
-      << "       " << kCalibrateUsage << '\n';
-    for (const char* line : kCalculatorUsage)
-        s << "       " << line << '\n';
+    const char* lead = "usage: ";
+    for (const CommandEntry& e : Commands().all()) {
+        if (e.group != CommandGroup::Main)
+            continue;
+        for (const std::string& line : e.usage) {
+            s << lead << line << '\n';
+            lead = "       ";
+        }
+    }
 }
 
 int showOverview(std::ostream& out) {
     out << "orva-cli: the wine forecast of ORVA Professional on the command line.\n\n";
     printUsage(out);
-    out << "\nMaintenance: " << kExampleUsage << "   (the sample wines)\n"
-        << "\n\"orva-cli COMMAND --help\" tells more about a command.\n"
+    out << '\n';
+    for (const CommandEntry& e : Commands().all())
+        if (e.group == CommandGroup::Maintenance)
+            for (const std::string& line : e.usage)
+                out << "Maintenance: " << line << "   (the sample wines)\n";
+    out << "\n\"orva-cli COMMAND --help\" tells more about a command.\n"
         << "Exit codes: 0 done, 1 a file could not be read or written, 2 a bad command line;\n"
         << "check: 4 warnings and no error, 5 an error; report and forecast with --strict:\n"
         << "5 an error.\n";
@@ -55,22 +70,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const std::string& command = args[0];
     if (command == "--help" || command == "-h" || command == "help")
         return showOverview(out);
-    if (command == "report")
-        return RunReportCommand(args, out, err, environmentFile);
-    if (command == "forecast")
-        return RunForecastCommand(args, out, err, environmentFile);
-    if (command == "check")
-        return RunCheckCommand(args, out, err);
-    if (command == "environment")
-        return RunEnvironmentCommand(args, out, err, environmentFile);
-    if (command == "example")
-        return RunExampleCommand(args, out, err);
-    if (command == "sweep")
-        return RunSweepCommand(args, out, err);
-    if (command == "calibrate")
-        return RunCalibrateCommand(args, out, err);
+    if (const CommandEntry* entry = Commands().find(command)) {
+        CommandContext context{out, err, environmentFile};
+        return entry->run(args, context);
+    }
     if (isCalculatorName(command)) {
-        return RunCalculatorCommand(args, out, err, environmentFile);
+        err << "orva-cli: the command " << command << " is not part of this build\n";
+        return kExitUsage;
     }
     err << "orva-cli: unknown command " << command << '\n';
     printUsage(err);

@@ -1,6 +1,7 @@
 // orva-cli environment init and orva-cli environment show.
 
 #include "cli.h"
+#include "command_registry.h"
 #include "command_support.h"
 #include "options.h"
 
@@ -150,6 +151,17 @@ int RunEnvironmentCommand(const std::vector<std::string>& args, std::ostream& ou
     if (action == "show")
         return showEnvironment(path, out, err);
     return UsageError(err, "unknown action " + action, kEnvironmentUsage);
+}
+
+} // namespace orva::cli
+
+namespace orva::cli {
+
+void RegisterEnvironmentCommand(CommandRegistry& registry) {
+    registry.add(
+        {"environment", {kEnvironmentUsage}, CommandGroup::Main, [](const auto& args, auto& c) {
+             return RunEnvironmentCommand(args, c.out, c.err, c.environmentFile);
+         }});
 }
 
 } // namespace orva::cli

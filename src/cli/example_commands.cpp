@@ -3,6 +3,7 @@
 // the program itself.
 
 #include "cli.h"
+#include "command_registry.h"
 #include "command_support.h"
 #include "options.h"
 
@@ -126,6 +127,17 @@ int RunExampleCommand(const std::vector<std::string>& args, std::ostream& out, s
         return kExitOk;
     }
     return UsageError(err, "no example wine called " + p.positional[0], kExampleUsage);
+}
+
+} // namespace orva::cli
+
+namespace orva::cli {
+
+void RegisterExampleCommand(CommandRegistry& registry) {
+    registry.add(
+        {"example", {kExampleUsage}, CommandGroup::Maintenance, [](const auto& args, auto& c) {
+             return RunExampleCommand(args, c.out, c.err);
+         }});
 }
 
 } // namespace orva::cli

@@ -1,6 +1,7 @@
 // orva-cli sweep and orva-cli calibrate: many forecasts on copies of a wine.
 
 #include "cli.h"
+#include "command_registry.h"
 #include "command_support.h"
 #include "options.h"
 
@@ -167,6 +168,14 @@ int RunCalibrateCommand(const std::vector<std::string>& args, std::ostream& out,
         << "  residual " << chemistry::FixedPoint(r.residual, 0, 2) << '\n'
         << r.message << '\n';
     return kExitOk;
+}
+
+void RegisterExploreCommands(CommandRegistry& registry) {
+    registry.add({"sweep", {kSweepUsage}, CommandGroup::Main, [](const auto& args, auto& c) {
+                      return RunSweepCommand(args, c.out, c.err);
+                  }});
+    registry.add({"calibrate", {kCalibrateUsage}, CommandGroup::Main,
+                  [](const auto& args, auto& c) { return RunCalibrateCommand(args, c.out, c.err); }});
 }
 
 } // namespace orva::cli

@@ -3,6 +3,8 @@
 
 #include "findings_commands.h"
 
+#include "command_registry.h"
+
 #include "cli.h"
 #include "command_support.h"
 #include "options.h"
@@ -121,6 +123,12 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     const auto counts = findings::CountFindings(found);
     return counts.errors > 0 ? kExitErrors : counts.warnings > 0 ? kExitWarnings : kExitOk;
+}
+
+void RegisterFindingsCommand(CommandRegistry& registry) {
+    registry.add({"check", {kCheckUsage}, CommandGroup::Main, [](const auto& args, auto& c) {
+                      return RunCheckCommand(args, c.out, c.err);
+                  }});
 }
 
 } // namespace orva::cli

@@ -1,61 +1,32 @@
 #include "options.h"
 
+#include "command_line.h"
+
 namespace orva::cli {
 
-namespace {
-
-const OptionSpec* findSpec(std::string_view name, std::span<const OptionSpec> specs) {
-    for (const OptionSpec& spec : specs)
-        if (spec.name == name)
-            return &spec;
-    return nullptr;
-}
-
-} // namespace
-
 ParsedArgs ParseArgs(std::span<const std::string> args, std::span<const OptionSpec> specs) {
+    CLI::App app;
+    PrepareCommandApp(app, {});
     ParsedArgs parsed;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            parsed.positional.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") {
-            parsed.help = true;
-            continue;
-        }
-        const std::size_t eq = arg.find('=');
-        const std::string name = arg.substr(0, eq);
-        const OptionSpec* spec = findSpec(name, specs);
-        if (spec == nullptr) {
-            parsed.error = "unknown option " + name;
-            return parsed;
-        }
-        if (parsed.has(name)) {
-            parsed.error = name + " given twice";
-            return parsed;
-        }
-        if (!spec->takesValue) {
-            if (eq != std::string::npos) {
-                parsed.error = name + " takes no value";
-                return parsed;
-            }
-            parsed.options[name] = "";
-        } else if (eq != std::string::npos) {
-            parsed.options[name] = arg.substr(eq + 1);
-        } else if (i + 1 < args.size()) {
-            parsed.options[name] = args[++i];
-        } else {
-            parsed.error = name + " needs a value";
-            return parsed;
-        }
+    std::vector<std::string> values(specs.size());
+    std::vector<CLI::Option*> options;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const std::string name(specs[i].name);
+        CLI::Option* option = specs[i].takesValue ? app.add_option(name, values[i])
+                                                  : app.add_flag(name)->disable_flag_override();
+        option->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+        options.push_back(option);
     }
+    app.add_option("operands", parsed.positional);
+
+    const CommandLineResult result = ParseCommandLine(app, args);
+    parsed.help = result.help;
+    parsed.error = result.error;
+    if (!parsed.error.empty())
+        return parsed;
+    for (std::size_t i = 0; i < specs.size(); ++i)
+        if (options[i]->count() > 0)
+            parsed.options[std::string(specs[i].name)] = values[i];
     return parsed;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The small option parser of orva-cli's commands.
+// The option reading shared by orva-cli's commands, on top of CLI11.
 
 #include <cstdint>
 #include <map>

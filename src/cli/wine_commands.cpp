@@ -1,12 +1,14 @@
 // orva-cli report and orva-cli forecast.
 
 #include "cli.h"
+#include "command_registry.h"
 #include "command_support.h"
 #include "options.h"
 #include "plan_output.h"
 
 #include "findings_commands.h"
 #include "forecast/calculate.h"
+#include "lab/wine_output.h"
 #include "plan/details_block.h"
 #include "report/wine_report.h"
 #include "text/codepage.h"
@@ -54,6 +56,11 @@ constexpr std::string_view kFindingsHelp =
     "  --profile NAME      legal limits of the findings printed to stderr after\n"
     "                      the report: eu-wine, eu-must or none (the default).\n"
     "  --strict            exit with 5 when a finding is an error.\n";
+
+constexpr std::string_view kJsonHelp =
+    "  --json              print the wine as JSON instead: every cell of the\n"
+    "                      treatment numbers 0 to 10 as its text and its value\n"
+    "                      (docs/json-output.md).\n";
 
 struct WineCommandLine {
     std::filesystem::path wine;
@@ -124,13 +131,15 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
                      const std::filesystem::path& environmentFile) {
     static constexpr OptionSpec specs[] = {{"--display-flags", true},
                                            {"--environment", true},
+                                           {"--json", false},
                                            kVolumeOption,
                                            kRateUnitOption,
                                            kMassUnitOption,
                                            {"--profile", true},
                                            {"--strict", false}};
     const std::string help = std::string(kReportHelp) + std::string(kDisplayFlagsHelp) +
-                             kPlanOptionsHelp + std::string(kFindingsHelp);
+                             std::string(kJsonHelp) + kPlanOptionsHelp +
+                             std::string(kFindingsHelp);
     WineCommandLine line;
     if (int code =
             parseWineCommand(args, specs, kReportUsage, out, err, help, environmentFile, line);
@@ -145,9 +154,13 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
         return UsageError(err, "--profile takes eu-wine, eu-must or none", kReportUsage);
     if (!ReadWine(line.wine, w, err))
         return kExitFileError;
-    PrintLines(out, report::FillLinesPro(w, line.displayFlags));
-    if (plan.wanted)
-        PrintPlan(out, w, plan);
+    if (line.parsed.has("--json")) {
+        out << lab::WineFileJson(w, wine::kTreatmentNumbers - 1) << '\n';
+    } else {
+        PrintLines(out, report::FillLinesPro(w, line.displayFlags));
+        if (plan.wanted)
+            PrintPlan(out, w, plan);
+    }
     // The stored cells, with the statuses of their recalculation.
     wine::TWineClass again = w;
     forecast::RowStatuses statuses{};
@@ -163,19 +176,22 @@ int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, 
                                            {"--environment", true},
                                            {"--csv", false},
                                            {"--save", true},
+                                           {"--json", false},
                                            kVolumeOption,
                                            kRateUnitOption,
                                            kMassUnitOption,
                                            {"--profile", true},
                                            {"--strict", false}};
     const std::string help = std::string(kForecastHelp) + std::string(kDisplayFlagsHelp) +
-                             std::string(kForecastOptionsHelp) + kPlanOptionsHelp +
-                             std::string(kFindingsHelp);
+                             std::string(kForecastOptionsHelp) + std::string(kJsonHelp) +
+                             kPlanOptionsHelp + std::string(kFindingsHelp);
     WineCommandLine line;
     if (int code =
             parseWineCommand(args, specs, kForecastUsage, out, err, help, environmentFile, line);
         code >= 0)
         return code;
+    if (line.parsed.has("--csv") && line.parsed.has("--json"))
+        return UsageError(err, "--csv or --json, not both", kForecastUsage);
     const auto save = line.parsed.options.find("--save");
     const bool saving = save != line.parsed.options.end();
     if (saving && save->second.empty())
@@ -199,7 +215,9 @@ int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, 
             return kExitFileError;
         }
     }
-    if (line.parsed.has("--csv")) {
+    if (line.parsed.has("--json")) {
+        out << lab::WineFileJson(w, wine::kTreatmentNumbers - 1) << '\n';
+    } else if (line.parsed.has("--csv")) {
         out << (plan.wanted ? ForecastCsvWithPlan(w, plan) : ForecastCsv(w));
     } else {
         PrintLines(out, report::FillLinesPro(w, line.displayFlags));
@@ -209,6 +227,19 @@ int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, 
     const auto found = FileFindings(line.wine, w, statuses, *profile);
     PrintFindings(err, found);
     return StrictExitCode(kExitOk, line.parsed.has("--strict"), found);
+}
+
+} // namespace orva::cli
+
+namespace orva::cli {
+
+void RegisterWineCommands(CommandRegistry& registry) {
+    registry.add({"report", {kReportUsage}, CommandGroup::Main, [](const auto& args, auto& c) {
+                      return RunReportCommand(args, c.out, c.err, c.environmentFile);
+                  }});
+    registry.add({"forecast", {kForecastUsage}, CommandGroup::Main, [](const auto& args, auto& c) {
+                      return RunForecastCommand(args, c.out, c.err, c.environmentFile);
+                  }});
 }
 
 } // namespace orva::cli
