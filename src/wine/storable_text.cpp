@@ -1,6 +1,6 @@
 #include "storable_text.h"
 
-#include "codepage.h"
+#include "text/codepage.h"
 
 #include <algorithm>
 #include <cstdint>
