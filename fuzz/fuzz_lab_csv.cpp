@@ -12,10 +12,10 @@
 
 #include "fuzz_check.h"
 
-#include "rules/initial_data_check.h"
 #include "lab/analyses.h"
 #include "lab/csv_reader.h"
 #include "lab/plan.h"
+#include "rules/initial_data_check.h"
 
 #include <cstddef>
 #include <cstdint>

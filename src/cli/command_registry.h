@@ -49,11 +49,11 @@ private:
 void RegisterWineCommands(CommandRegistry& registry);       // report, forecast
 void RegisterEnvironmentCommand(CommandRegistry& registry); // environment
 void RegisterCalculatorCommands(
-    CommandRegistry& registry);                         // bc-regression, bc-estimate, tartaric-k
+    CommandRegistry& registry);                          // bc-regression, bc-estimate, tartaric-k
 void RegisterFindingsCommand(CommandRegistry& registry); // check
 void RegisterExploreCommands(CommandRegistry& registry); // sweep, calibrate
-void RegisterBatchCommand(CommandRegistry& registry);   // batch
-void RegisterExampleCommand(CommandRegistry& registry); // example
+void RegisterBatchCommand(CommandRegistry& registry);    // batch
+void RegisterExampleCommand(CommandRegistry& registry);  // example
 
 // Every command of this build, in the order of the overview.
 const CommandRegistry& Commands();

@@ -174,8 +174,10 @@ void RegisterExploreCommands(CommandRegistry& registry) {
     registry.add({"sweep", {kSweepUsage}, CommandGroup::Main, [](const auto& args, auto& c) {
                       return RunSweepCommand(args, c.out, c.err);
                   }});
-    registry.add({"calibrate", {kCalibrateUsage}, CommandGroup::Main,
-                  [](const auto& args, auto& c) { return RunCalibrateCommand(args, c.out, c.err); }});
+    registry.add(
+        {"calibrate", {kCalibrateUsage}, CommandGroup::Main, [](const auto& args, auto& c) {
+             return RunCalibrateCommand(args, c.out, c.err);
+         }});
 }
 
 } // namespace orva::cli

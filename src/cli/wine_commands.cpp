@@ -129,17 +129,12 @@ std::string ForecastCsv(const wine::TWineClass& w) {
 
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const std::filesystem::path& environmentFile) {
-    static constexpr OptionSpec specs[] = {{"--display-flags", true},
-                                           {"--environment", true},
-                                           {"--json", false},
-                                           kVolumeOption,
-                                           kRateUnitOption,
-                                           kMassUnitOption,
-                                           {"--profile", true},
-                                           {"--strict", false}};
+    static constexpr OptionSpec specs[] = {{"--display-flags", true}, {"--environment", true},
+                                           {"--json", false},         kVolumeOption,
+                                           kRateUnitOption,           kMassUnitOption,
+                                           {"--profile", true},       {"--strict", false}};
     const std::string help = std::string(kReportHelp) + std::string(kDisplayFlagsHelp) +
-                             std::string(kJsonHelp) + kPlanOptionsHelp +
-                             std::string(kFindingsHelp);
+                             std::string(kJsonHelp) + kPlanOptionsHelp + std::string(kFindingsHelp);
     WineCommandLine line;
     if (int code =
             parseWineCommand(args, specs, kReportUsage, out, err, help, environmentFile, line);
@@ -172,16 +167,10 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
 
 int RunForecastCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                        const std::filesystem::path& environmentFile) {
-    static constexpr OptionSpec specs[] = {{"--display-flags", true},
-                                           {"--environment", true},
-                                           {"--csv", false},
-                                           {"--save", true},
-                                           {"--json", false},
-                                           kVolumeOption,
-                                           kRateUnitOption,
-                                           kMassUnitOption,
-                                           {"--profile", true},
-                                           {"--strict", false}};
+    static constexpr OptionSpec specs[] = {
+        {"--display-flags", true}, {"--environment", true}, {"--csv", false}, {"--save", true},
+        {"--json", false},         kVolumeOption,           kRateUnitOption,  kMassUnitOption,
+        {"--profile", true},       {"--strict", false}};
     const std::string help = std::string(kForecastHelp) + std::string(kDisplayFlagsHelp) +
                              std::string(kForecastOptionsHelp) + std::string(kJsonHelp) +
                              kPlanOptionsHelp + std::string(kFindingsHelp);

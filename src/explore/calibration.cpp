@@ -1,9 +1,9 @@
 #include "explore/calibration.h"
 
-#include "rules/treatment_checks.h"
-#include "text/field_format.h"
 #include "chemistry/number_text.h"
 #include "forecast/calculate.h"
+#include "rules/treatment_checks.h"
+#include "text/field_format.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 #include "lab/analyses.h"
 
-#include "rules/initial_data_check.h"
 #include "calculators/bc_ta_estimate.h"
 #include "calculators/tartaric_k_estimate.h"
 #include "chemistry/number_text.h"
+#include "rules/initial_data_check.h"
 #include "text/codepage.h"
 #include "wine/wine_file.h"
 

@@ -4,8 +4,8 @@
 #include "support/test_shell.h"
 
 #include "app/dialogs/initial_data_dialog.h"
-#include "rules/initial_data_check.h"
 #include "app/shell/qt_prompts.h"
+#include "rules/initial_data_check.h"
 #include "wine/storable_text.h"
 
 #include <QLineEdit>

@@ -16,8 +16,6 @@
 #include "app/dialogs/preferences_dialog.h"
 #include "app/dialogs/result_window.h"
 #include "app/dialogs/target_dialogs.h"
-#include "rules/initial_data_check.h"
-#include "rules/treatment_checks.h"
 #include "app/shell/boxes.h"
 #include "app/shell/core_texts.h"
 #include "app/shell/language.h"
@@ -25,6 +23,8 @@
 #include "calculators/bc_regression.h"
 #include "calculators/bc_ta_estimate.h"
 #include "calculators/tartaric_k_estimate.h"
+#include "rules/initial_data_check.h"
+#include "rules/treatment_checks.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,12 +4,12 @@
 
 #include "lab/batch.h"
 
-#include "rules/initial_data_check.h"
 #include "calculators/bc_ta_estimate.h"
 #include "calculators/tartaric_k_estimate.h"
 #include "chemistry/number_text.h"
 #include "forecast/calculate.h"
 #include "lab/analyses.h"
+#include "rules/initial_data_check.h"
 #include "wine/wine_file.h"
 
 #include <gtest/gtest.h>

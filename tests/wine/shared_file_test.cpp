@@ -2,9 +2,9 @@
 // the safe save keeps its group and its permission bits, so the next person
 // of the group can still save the defaults.
 
+#include "files/safe_save.h"
 #include "support/temp_folder.h"
 #include "wine/environment_file.h"
-#include "files/safe_save.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app/dialogs/target_dialogs.h"
 
-#include "app/shell/core_texts.h"
 #include "app/dialogs/radio_group_box.h"
+#include "app/shell/core_texts.h"
 #include "app/shell/prompts.h"
 #include "text/codepage.h"
 

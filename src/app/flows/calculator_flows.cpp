@@ -1,11 +1,11 @@
 #include "app/flows/calculator_flows.h"
 
-#include "app/shell/core_texts.h"
 #include "app/dialogs/bc_dialogs.h"
 #include "app/dialogs/calculator_dialogs.h"
 #include "app/dialogs/radio_group_box.h"
 #include "app/dialogs/result_window.h"
 #include "app/shell/command_host.h"
+#include "app/shell/core_texts.h"
 #include "calculators/bc_regression.h"
 #include "text/codepage.h"
 

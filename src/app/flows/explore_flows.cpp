@@ -1,8 +1,8 @@
 #include "app/flows/explore_flows.h"
 
-#include "rules/initial_data_check.h"
 #include "app/shell/command_host.h"
 #include "app/wine/wine_window.h"
+#include "rules/initial_data_check.h"
 
 namespace orva::app {
 

@@ -1,11 +1,10 @@
 #include "app/flows/treatment_flows.h"
 
-#include "app/shell/command_host.h"
-#include "app/shell/core_texts.h"
 #include "app/dialogs/edit_treatment_dialog.h"
 #include "app/dialogs/radio_group_box.h"
 #include "app/dialogs/target_dialogs.h"
 #include "app/shell/command_host.h"
+#include "app/shell/core_texts.h"
 #include "app/wine/wine_window.h"
 
 namespace orva::app {

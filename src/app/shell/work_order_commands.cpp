@@ -10,7 +10,6 @@
 #include "app/wine/wine_window.h"
 
 #include <QAction>
-#include <QSettings>
 #include <QApplication>
 #include <QClipboard>
 #include <QMdiArea>
@@ -21,6 +20,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -165,10 +165,10 @@ void InstallWorkOrderCommands(TMainForm& form) {
     QAction* copy = MakeAction(
         form, "CopyWorkOrder", QStringLiteral("&Copy"), QStringLiteral("Ctrl+Shift+C"),
         QStringLiteral("Copy|Copy the report and the cellar plan to the clipboard"), CopyExecute);
-    QAction* preferences =
-        MakeAction(form, "Preferences", QStringLiteral("&Preferences\u2026"), QStringLiteral("Ctrl+,"),
-                   QStringLiteral("Preferences|Units of the cellar plan and the language"),
-                   PreferencesExecute);
+    QAction* preferences = MakeAction(
+        form, "Preferences", QStringLiteral("&Preferences\u2026"), QStringLiteral("Ctrl+,"),
+        QStringLiteral("Preferences|Units of the cellar plan and the language"),
+        PreferencesExecute);
 
     // Wine menu: the new commands go between Save As and the separator above Exit.
     if (auto* wineMenu = form.findChild<QMenu*>(QStringLiteral("WineMenu"))) {
