@@ -699,7 +699,49 @@ BC: Pufferkapazität, mM je pH-Einheit</translation>
     </message>
 </context>
 <context>
+    <name>orva::app::DesktopCommands</name>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::SharedMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Bearbei&amp;ten</translation>
+    </message>
+    <message>
+        <source>Undo, redo and copy</source>
+        <translation>Rückgängig, wiederholen und kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>What the window shows</source>
+        <translation>Was das Fenster zeigt</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::TPreferencesDlg</name>
+    <message>
+        <source>&amp;Rates in:</source>
+        <translation>&amp;Mengen je Volumen in:</translation>
+    </message>
+    <message>
+        <source>&amp;Masses in:</source>
+        <translation>M&amp;assen in:</translation>
+    </message>
+    <message>
+        <source>&amp;Default volume unit:</source>
+        <translation>&amp;Volumeneinheit für neue Weine:</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
@@ -838,6 +880,25 @@ BC: Pufferkapazität, mM je pH-Einheit</translation>
     <message>
         <source>Settings of the program</source>
         <translation>Einstellungen des Programms</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::WorkOrder</name>
+    <message>
+        <source>Wine &amp;Details…</source>
+        <translation>Wein&amp;angaben…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view…</source>
+        <translation>Druck&amp;vorschau…</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF…</source>
+        <translation>Als PDF e&amp;xportieren…</translation>
     </message>
 </context>
 </TS>

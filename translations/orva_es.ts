@@ -699,7 +699,49 @@ BC: capacidad tampón, mM por unidad de pH</translation>
     </message>
 </context>
 <context>
+    <name>orva::app::DesktopCommands</name>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::SharedMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>E&amp;dición</translation>
+    </message>
+    <message>
+        <source>Undo, redo and copy</source>
+        <translation>Deshacer, rehacer y copiar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Ve&amp;r</translation>
+    </message>
+    <message>
+        <source>What the window shows</source>
+        <translation>Qué muestra la ventana</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::TPreferencesDlg</name>
+    <message>
+        <source>&amp;Rates in:</source>
+        <translation>&amp;Dosis en:</translation>
+    </message>
+    <message>
+        <source>&amp;Masses in:</source>
+        <translation>&amp;Masas en:</translation>
+    </message>
+    <message>
+        <source>&amp;Default volume unit:</source>
+        <translation>&amp;Unidad de volumen:</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Preferencias</translation>
@@ -838,6 +880,25 @@ BC: capacidad tampón, mM por unidad de pH</translation>
     <message>
         <source>Settings of the program</source>
         <translation>Ajustes del programa</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::WorkOrder</name>
+    <message>
+        <source>Wine &amp;Details…</source>
+        <translation>&amp;Detalles del vino…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view…</source>
+        <translation>&amp;Vista previa…</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF…</source>
+        <translation>E&amp;xportar PDF…</translation>
     </message>
 </context>
 </TS>

@@ -699,7 +699,49 @@ BC : pouvoir tampon, mM par unité de pH</translation>
     </message>
 </context>
 <context>
+    <name>orva::app::DesktopCommands</name>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::SharedMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>Undo, redo and copy</source>
+        <translation>Annuler, rétablir et copier</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>What the window shows</source>
+        <translation>Ce que montre la fenêtre</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::TPreferencesDlg</name>
+    <message>
+        <source>&amp;Rates in:</source>
+        <translation>&amp;Doses en :</translation>
+    </message>
+    <message>
+        <source>&amp;Masses in:</source>
+        <translation>&amp;Masses en :</translation>
+    </message>
+    <message>
+        <source>&amp;Default volume unit:</source>
+        <translation>&amp;Unité de volume par défaut :</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Préférences</translation>
@@ -838,6 +880,25 @@ BC : pouvoir tampon, mM par unité de pH</translation>
     <message>
         <source>Settings of the program</source>
         <translation>Réglages du programme</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::WorkOrder</name>
+    <message>
+        <source>Wine &amp;Details…</source>
+        <translation>&amp;Détails du vin…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view…</source>
+        <translation>&amp;Aperçu avant impression…</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF…</source>
+        <translation>E&amp;xporter en PDF…</translation>
     </message>
 </context>
 </TS>

@@ -699,7 +699,49 @@ BC: potere tampone, mM per unità di pH</translation>
     </message>
 </context>
 <context>
+    <name>orva::app::DesktopCommands</name>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>File &amp;recenti</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::SharedMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Undo, redo and copy</source>
+        <translation>Annulla, ripeti e copia</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>V&amp;isualizza</translation>
+    </message>
+    <message>
+        <source>What the window shows</source>
+        <translation>Cosa mostra la finestra</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::TPreferencesDlg</name>
+    <message>
+        <source>&amp;Rates in:</source>
+        <translation>&amp;Dosi in:</translation>
+    </message>
+    <message>
+        <source>&amp;Masses in:</source>
+        <translation>&amp;Masse in:</translation>
+    </message>
+    <message>
+        <source>&amp;Default volume unit:</source>
+        <translation>&amp;Unità di volume predefinita:</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unità</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Preferenze</translation>
@@ -838,6 +880,25 @@ BC: potere tampone, mM per unità di pH</translation>
     <message>
         <source>Settings of the program</source>
         <translation>Impostazioni del programma</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::WorkOrder</name>
+    <message>
+        <source>Wine &amp;Details…</source>
+        <translation>&amp;Dettagli del vino…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>S&amp;tampa…</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view…</source>
+        <translation>Ante&amp;prima di stampa…</translation>
+    </message>
+    <message>
+        <source>&amp;Export PDF…</source>
+        <translation>Esporta &amp;in PDF…</translation>
     </message>
 </context>
 </TS>

@@ -98,16 +98,17 @@ private slots:
         QStringList titles;
         for (QAction* a : shell.form->menuBar()->actions())
             titles << a->text();
-        QCOMPARE(titles, (QStringList{"&Wine", "&Treatments", "&Calculations", "&View", "&Window",
-                                      "&Help"}));
-        QMenu* treatments = shell.form->menuBar()->actions()[1]->menu();
+        QCOMPARE(titles, (QStringList{"&Wine", "&Edit", "&View", "&Treatments", "&Calculations",
+                                      "T&ools", "&Window", "&Help"}));
+        QMenu* treatments = shell.form->findChild<QMenu*>(QStringLiteral("TreatmentsMenu"));
         QCOMPARE(entries(treatments),
                  (QStringList{"Tartaric Addition", "Malic Addition", "L-Malic Addition", "-",
                               "Malolactic &Fermentation", "Potassium Bitartrate &Precipitation",
                               "-", "Potassium Carbonate Addition", "Hydrated Potassium Carbonate",
                               "-", "&Edit", "&Delete", "-", "Set Default &Values", "-", "E&xplore…",
                               "Calibrate from &Bench Trial…"}));
-        QCOMPARE(entries(shell.form->menuBar()->actions()[3]->menu()), QStringList{"&Chart"});
+        QCOMPARE(entries(shell.form->findChild<QMenu*>(QStringLiteral("ViewMenu"))),
+                 (QStringList{"&Tool Bar", "&Status Bar", "-", "&Chart"}));
         QAction* explore = treatments->actions()[15];
         QVERIFY(!explore->isEnabled());
         shell.addWine(TestShell::makeWine());

@@ -278,18 +278,22 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("menus");
         QTest::addColumn<QString>("cancel"); // Qt's own Cancel button
-        QTest::newRow("de") << "de" << QStringList{"&Wein",   "&Behandlungen", "Be&rechnungen",
-                                                   "E&xtras", "&Fenster",      "&Hilfe"}
+        QTest::newRow("de") << "de" << QStringList{"&Wein",         "Bearbei&ten",   "&Ansicht",
+                                                   "&Behandlungen", "Be&rechnungen", "E&xtras",
+                                                   "&Fenster",      "&Hilfe"}
                             << "Abbrechen";
-        QTest::newRow("fr") << "fr" << QStringList{"&Vin",    "&Traitements",  "&Calculs",
-                                                   "&Outils", "Fe&n\u00eatre", "&Aide"}
+        QTest::newRow("fr") << "fr" << QStringList{"&Vin",          "&\u00c9dition", "Affic&hage",
+                                                   "&Traitements",  "&Calculs",      "&Outils",
+                                                   "Fe&n\u00eatre", "&Aide"}
                             << "Annuler";
-        QTest::newRow("it") << "it" << QStringList{"&Vino",      "&Trattamenti", "&Calcoli",
-                                                   "St&rumenti", "&Finestra",    "&Guida"}
+        QTest::newRow("it") << "it"
+                            << QStringList{"&Vino",    "&Modifica",  "V&isualizza", "&Trattamenti",
+                                           "&Calcoli", "St&rumenti", "&Finestra",   "&Guida"}
                             << "Annulla";
         QTest::newRow("es") << "es"
-                            << QStringList{"&Vino",         "&Tratamientos", "&C\u00e1lculos",
-                                           "&Herramientas", "V&entana",      "Ay&uda"}
+                            << QStringList{"&Vino",         "E&dici\u00f3n",  "Ve&r",
+                                           "&Tratamientos", "&C\u00e1lculos", "&Herramientas",
+                                           "V&entana",      "Ay&uda"}
                             << "Cancelar";
     }
 

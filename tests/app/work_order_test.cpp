@@ -70,13 +70,13 @@ private slots:
         QMenu* wine = shell.form->findChild<QMenu*>(QStringLiteral("WineMenu"));
         QCOMPARE(Entries(wine),
                  (QStringList{"&New", "&Open", "&Close", "&Save", "Save &As...", "-",
-                              "Wine &Details\u2026", "-", "&Print\u2026", "Print Pre&view\u2026",
-                              "&Export PDF\u2026", "-", "E&xit"}));
+                              "&Recent Files", "-", "Wine &Details\u2026", "-", "&Print\u2026",
+                              "Print Pre&view\u2026", "&Export PDF\u2026", "-", "E&xit"}));
         QStringList titles;
         for (QAction* a : shell.form->menuBar()->actions())
             titles << a->text();
-        QCOMPARE(titles, (QStringList{"&Wine", "&Treatments", "&Calculations", "&Edit", "T&ools",
-                                      "&Window", "&Help"}));
+        QCOMPARE(titles, (QStringList{"&Wine", "&Edit", "&View", "&Treatments", "&Calculations",
+                                      "T&ools", "&Window", "&Help"}));
         QCOMPARE(shell.form->findChild<QAction*>(QStringLiteral("PrintWorkOrder"))->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+Shift+P")));
         QCOMPARE(shell.form->findChild<QAction*>(QStringLiteral("CopyWorkOrder"))->shortcut(),

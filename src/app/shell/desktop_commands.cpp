@@ -9,6 +9,7 @@
 #include "app/wine/wine_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -85,7 +86,8 @@ DesktopCommands::DesktopCommands(TMainForm& form) : QObject(&form), form_(form) 
 
     // Wine -> Recent Files, after the described entries and before Exit.
     QMenu* wine = MenuNamed(form, "WineMenu");
-    auto* recent = new QMenu(QStringLiteral("&Recent Files"), wine);
+    auto* recent =
+        new QMenu(QCoreApplication::translate("orva::app::DesktopCommands", "&Recent Files"), wine);
     recent->setObjectName(QStringLiteral("RecentFilesMenu"));
     QAction* exit = form.action(QStringLiteral("FileExit"));
     wine->insertMenu(exit, recent);

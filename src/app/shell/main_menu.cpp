@@ -138,21 +138,25 @@ void FillWindowList(QMenu& menu, const QList<WindowEntry>& windows,
 QMenu* SharedMenuOf(QMainWindow& window, SharedMenu which) {
     struct Shape {
         const char* name;
+        const char* context;
         const char* title;
         const char* hint;
     };
     static constexpr Shape kShapes[] = {
-        {"EditMenu", "&Edit", "Undo, redo and copy"},
-        {"ViewMenu", "&View", "What the window shows"},
-        {"ToolsMenu", "T&ools", "Settings of the program"},
+        {"EditMenu", "orva::app::SharedMenu", QT_TRANSLATE_NOOP("orva::app::SharedMenu", "&Edit"),
+         QT_TRANSLATE_NOOP("orva::app::SharedMenu", "Undo, redo and copy")},
+        {"ViewMenu", "orva::app::SharedMenu", QT_TRANSLATE_NOOP("orva::app::SharedMenu", "&View"),
+         QT_TRANSLATE_NOOP("orva::app::SharedMenu", "What the window shows")},
+        {"ToolsMenu", "orva::app::ToolsMenu", QT_TRANSLATE_NOOP("orva::app::ToolsMenu", "T&ools"),
+         QT_TRANSLATE_NOOP("orva::app::ToolsMenu", "Settings of the program")},
     };
     const Shape& shape = kShapes[static_cast<int>(which)];
     if (auto* menu = window.findChild<QMenu*>(QLatin1String(shape.name)))
         return menu;
     QMenuBar* bar = window.menuBar();
-    auto* menu = new QMenu(QString::fromUtf8(shape.title), bar);
+    auto* menu = new QMenu(QCoreApplication::translate(shape.context, shape.title), bar);
     menu->setObjectName(QLatin1String(shape.name));
-    menu->menuAction()->setStatusTip(QString::fromUtf8(shape.hint));
+    menu->menuAction()->setStatusTip(QCoreApplication::translate(shape.context, shape.hint));
     // Edit and View go after the Wine menu (View after Edit), Tools before
     // the Window menu.
     QAction* before = nullptr;

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -147,21 +148,24 @@ void CopyExecute(TMainForm& form) {
 
 void InstallWorkOrderCommands(TMainForm& form) {
     QAction* details =
-        MakeAction(form, "WineDetails", QStringLiteral("Wine &Details\u2026"), {},
+        MakeAction(form, "WineDetails",
+                   QCoreApplication::translate("orva::app::WorkOrder", "Wine &Details…"), {},
                    QStringLiteral("Wine Details|Batch volume, lot or vessel, analysis date and "
                                   "notes of the wine"),
                    WineDetailsExecute);
     QAction* print = MakeAction(
-        form, "PrintWorkOrder", QStringLiteral("&Print\u2026"), QStringLiteral("Ctrl+Shift+P"),
+        form, "PrintWorkOrder", QCoreApplication::translate("orva::app::WorkOrder", "&Print…"),
+        QStringLiteral("Ctrl+Shift+P"),
         QStringLiteral("Print|Print the cellar work order of the wine"), PrintExecute);
     print->setIcon(PrintIcon());
     QAction* preview =
-        MakeAction(form, "PrintPreview", QStringLiteral("Print Pre&view\u2026"), {},
+        MakeAction(form, "PrintPreview",
+                   QCoreApplication::translate("orva::app::WorkOrder", "Print Pre&view…"), {},
                    QStringLiteral("Print Preview|Show the cellar work order as it will be printed"),
                    PrintPreviewExecute);
-    QAction* pdf = MakeAction(form, "ExportPdf", QStringLiteral("&Export PDF\u2026"), {},
-                              QStringLiteral("Export PDF|Save the cellar work order as a PDF file"),
-                              ExportPdfExecute);
+    QAction* pdf = MakeAction(
+        form, "ExportPdf", QCoreApplication::translate("orva::app::WorkOrder", "&Export PDF…"), {},
+        QStringLiteral("Export PDF|Save the cellar work order as a PDF file"), ExportPdfExecute);
     QAction* copy = MakeAction(
         form, "CopyWorkOrder", QStringLiteral("&Copy"), QStringLiteral("Ctrl+Shift+C"),
         QStringLiteral("Copy|Copy the report and the cellar plan to the clipboard"), CopyExecute);
@@ -203,7 +207,7 @@ void InstallWorkOrderCommands(TMainForm& form) {
     QObject::connect(form.mdiArea(), &QMdiArea::subWindowActivated, &form, update);
     if (auto* wineMenu = form.findChild<QMenu*>(QStringLiteral("WineMenu")))
         QObject::connect(wineMenu, &QMenu::aboutToShow, &form, update);
-    QObject::connect(edit, &QMenu::aboutToShow, &form, update);
+    QObject::connect(SharedMenuOf(form, SharedMenu::Edit), &QMenu::aboutToShow, &form, update);
     update();
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 class QPlainTextEdit;
+class QWidget;
 
 namespace orva::app {
 
