@@ -9,7 +9,12 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#include <sys/stat.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace orva::lab {
 
@@ -57,6 +62,47 @@ std::string SafeFileStem(std::string_view name) {
     return stem;
 }
 
+namespace {
+
+// Creating a file only when no file of that name exists, writing, syncing and
+// removing it, on POSIX systems and on Windows.
+#ifdef _WIN32
+int CreateExclusive(const std::filesystem::path& path) {
+    return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                    _S_IREAD | _S_IWRITE);
+}
+long WriteSome(int fd, const char* data, std::size_t size) {
+    return ::_write(fd, data, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+}
+int SyncFile(int fd) {
+    return ::_commit(fd);
+}
+int CloseFile(int fd) {
+    return ::_close(fd);
+}
+void RemoveFile(const std::filesystem::path& path) {
+    ::_wunlink(path.c_str());
+}
+#else
+int CreateExclusive(const std::filesystem::path& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+long WriteSome(int fd, const char* data, std::size_t size) {
+    return ::write(fd, data, size);
+}
+int SyncFile(int fd) {
+    return ::fsync(fd);
+}
+int CloseFile(int fd) {
+    return ::close(fd);
+}
+void RemoveFile(const std::filesystem::path& path) {
+    ::unlink(path.c_str());
+}
+#endif
+
+} // namespace
+
 std::filesystem::path SaveNewWineFile(const std::filesystem::path& folder, std::string_view stem,
                                       const wine::TWineClass& w, int& error) {
     const auto bytes = wine::BuildWineRec(w).bytes;
@@ -65,7 +111,7 @@ std::filesystem::path SaveNewWineFile(const std::filesystem::path& folder, std::
             std::string(stem) +
             (number == 1 ? std::string() : " (" + std::to_string(number) + ")") + ".orv";
         const std::filesystem::path path = folder / name;
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = CreateExclusive(path);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
@@ -74,20 +120,21 @@ std::filesystem::path SaveNewWineFile(const std::filesystem::path& folder, std::
         }
         std::size_t written = 0;
         while (written < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+            const long n = WriteSome(fd, reinterpret_cast<const char*>(bytes.data()) + written,
+                                     bytes.size() - written);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0) {
                 error = errno != 0 ? errno : EIO;
-                ::close(fd);
-                ::unlink(path.c_str());
+                CloseFile(fd);
+                RemoveFile(path);
                 return {};
             }
             written += static_cast<std::size_t>(n);
         }
-        if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        if (SyncFile(fd) != 0 || CloseFile(fd) != 0) {
             error = errno;
-            ::unlink(path.c_str());
+            RemoveFile(path);
             return {};
         }
         error = 0;
