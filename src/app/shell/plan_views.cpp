@@ -31,17 +31,30 @@ bool chartShown() {
 void attachChart(TMDIChild& window, bool shown) {
     if (ChartOf(window) != nullptr)
         return;
-    QPlainTextEdit* memo = window.Memo;
-    window.setWidget(nullptr);
-    auto* splitter = new QSplitter(Qt::Vertical);
-    splitter->setObjectName(QStringLiteral("ReportAndChart"));
-    splitter->addWidget(memo);
-    auto* chart = new WineChartView(splitter);
-    splitter->addWidget(chart);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    window.setWidget(splitter);
-    splitter->show(); // a widget put into a window already shown stays hidden otherwise
+    WineChartView* chart = nullptr;
+    if (auto* panes = window.findChild<QSplitter*>(QStringLiteral("ReportAndPlan"))) {
+        // The report with its findings above, the cellar plan below: the
+        // chart goes between them.
+        chart = new WineChartView(panes);
+        panes->insertWidget(1, chart);
+        panes->setStretchFactor(0, 0);
+        panes->setStretchFactor(1, 1);
+        panes->setStretchFactor(2, 0);
+        // The report's lines, then the chart, then a few lines of the plan.
+        panes->setSizes({280, 360, 140});
+    } else {
+        QPlainTextEdit* memo = window.Memo;
+        window.setWidget(nullptr);
+        auto* splitter = new QSplitter(Qt::Vertical);
+        splitter->setObjectName(QStringLiteral("ReportAndChart"));
+        splitter->addWidget(memo);
+        chart = new WineChartView(splitter);
+        splitter->addWidget(chart);
+        splitter->setStretchFactor(0, 0);
+        splitter->setStretchFactor(1, 1);
+        window.setWidget(splitter);
+        splitter->show(); // a widget put into a window already shown stays hidden otherwise
+    }
     window.setProperty(kChartProperty, QVariant::fromValue(static_cast<QObject*>(chart)));
     chart->showWine(window.WineClass);
     chart->setVisible(shown);
