@@ -79,10 +79,12 @@ SweepResult RunSweep(const TWineClass& wine, const SweepPlan& plan, const SweepO
                 return;
             // Each point writes only its own slot of the result.
             result.points[i] = SweepPointAt(wine, plan, i, scratch);
-            const std::size_t finished = done.fetch_add(1) + 1;
             if (options.progress) {
+                // Counted under the lock, so the reports rise one by one.
                 const std::lock_guard lock(progressMutex);
-                options.progress(finished, total);
+                options.progress(done.fetch_add(1) + 1, total);
+            } else {
+                done.fetch_add(1);
             }
         }
     };
