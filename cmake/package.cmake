@@ -3,6 +3,9 @@
 # program's own painting code, the manual pages, and a postinst that lays
 # down the shared environment file.
 
+# The icon tool links the desktop library, whose Qt targets must be known here.
+find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Charts Svg)
+
 set(_pkg ${PROJECT_SOURCE_DIR}/packaging)
 set(_icon_sizes 16 22 24 32 48 64 128 256)
 
