@@ -267,7 +267,7 @@ void ExplorerDialog::cancel() {
         stop_.request_stop();
 }
 
-void ExplorerDialog::sweepDone(std::shared_ptr<explore::SweepResult> result) {
+void ExplorerDialog::sweepDone(const std::shared_ptr<explore::SweepResult>& result) {
     if (driver_.joinable())
         driver_.join();
     result_ = std::move(*result);

@@ -63,7 +63,7 @@ signals:
 private:
     void fillDefaults();
     void showResult();
-    void sweepDone(std::shared_ptr<explore::SweepResult> result);
+    void sweepDone(const std::shared_ptr<explore::SweepResult>& result);
 
     CommandHost& host_;
     TMDIChild* window_;

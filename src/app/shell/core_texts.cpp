@@ -56,6 +56,8 @@ constexpr char kContext[] = "orva::app::CoreText";
     QT_TRANSLATE_NOOP("orva::app::CoreText", "Please enter a value between 0 and 10."),
     QT_TRANSLATE_NOOP("orva::app::CoreText",
                       "Please enter a value greater than 0 and less than 15."),
+    // One sentence split over two lines, not two entries.
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
     QT_TRANSLATE_NOOP("orva::app::CoreText",
                       "This wine has reached the maximum number of treatments already. Another "
                       "can not be added."),
@@ -93,10 +95,9 @@ QString Translate(const char* text) {
 } // namespace
 
 QString CoreText(std::string_view english) {
-    const QString source =
-        QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
+    QString source = QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
     const QByteArray key = source.toUtf8();
-    const QString direct = Translate(key.constData());
+    QString direct = Translate(key.constData());
     if (direct != source)
         return direct;
 

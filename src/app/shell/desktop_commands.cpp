@@ -166,7 +166,7 @@ void DesktopCommands::afterCommand() {
             pending_->text = QStringLiteral("Initial Data");
         if (!after.sameAs(pending_->before))
             UndoStackOf(*w)->push(
-                new WineChangeCommand(*w, pending_->before, std::move(after), pending_->text));
+                new WineChangeCommand(*w, pending_->before, after, pending_->text));
     }
     pending_.reset();
 

@@ -13,7 +13,7 @@ QStringList AvailableLanguages() {
 }
 
 QString StoredLanguageChoice(const QSettings& settings) {
-    const QString stored = settings.value(QLatin1String(kLanguageKey)).toString();
+    QString stored = settings.value(QLatin1String(kLanguageKey)).toString();
     if (AvailableLanguages().contains(stored))
         return stored;
     return QString::fromLatin1(kSystemLanguage);
@@ -31,7 +31,7 @@ QString ResolveLanguage(const QString& choice, const QLocale& system) {
         return choice;
     // "de-AT", "fr_CH", "es-419": the language part decides.
     for (const QString& name : system.uiLanguages()) {
-        const QString language =
+        QString language =
             name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
         if (available.contains(language))
             return language;

@@ -73,7 +73,7 @@ void TMainForm::connectShellActions() {
     };
     for (const auto& [name, handler] : handlers)
         connect(actions_.value(QString::fromLatin1(name)), &QAction::triggered, this,
-                [this, handler]() { (this->*handler)(); });
+                [this, handler = handler]() { (this->*handler)(); });
 
     connect(actions_.value(QStringLiteral("WindowCascade")), &QAction::triggered, mdiArea_,
             &QMdiArea::cascadeSubWindows);

@@ -53,14 +53,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (escapeAnswersNothing && event->matches(QKeySequence::Cancel)) {
-            QDialog::keyPressEvent(event); // rejects without a button
+            // Past the message box, whose Escape would press a button.
+            QDialog::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call)
             return;
         }
         QMessageBox::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent* event) override {
         if (escapeAnswersNothing) {
-            QDialog::closeEvent(event);
+            QDialog::closeEvent(event); // NOLINT(bugprone-parent-virtual-call)
             return;
         }
         QMessageBox::closeEvent(event);

@@ -24,7 +24,7 @@ bool WineState::sameAs(const WineState& other) const {
 
 WineChangeCommand::WineChangeCommand(TMDIChild& window, WineState before, WineState after,
                                      const QString& text)
-    : QUndoCommand(text), window_(window), before_(std::move(before)), after_(std::move(after)) {}
+    : QUndoCommand(text), window_(window), before_(before), after_(after) {}
 
 void WineChangeCommand::undo() {
     before_.applyTo(window_);
