@@ -646,8 +646,8 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n")));
     }
 
-    // The README's picture of the German program: two sample wines, the
-    // Initial Data dialog of a third in front. Taken on a real display only:
+    // The README's picture of the German program: a sample wine with its
+    // chart and cellar plan, its Wine Details dialog in front. Taken on a real display only:
     // scripts/screenshot runs this under xvfb-run with ORVA_GERMAN_SCREENSHOT
     // naming the picture.
     void germanScreenshot() {
@@ -657,28 +657,34 @@ private slots:
         Translations translations;
         QVERIFY(translations.install(QStringLiteral("de")));
         TestShell shell;
+        InstallPlanViews(*shell.form);
         InstallToolsMenu(*shell.form);
         shell.form->move(0, 0);
-        shell.form->resize(1000, 640);
+        shell.form->resize(1000, 720);
         const QString examples = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../examples/");
-        for (const char* name : {"chardonnay-2022.orv", "merlot-2023.orv"})
-            QVERIFY(shell.openWine(examples + QString::fromLatin1(name)));
+        TMDIChild* w = shell.openWine(examples + QStringLiteral("merlot-2023.orv"));
+        QVERIFY(w);
         shell.form->action(QStringLiteral("WindowTileHorizontal"))->trigger();
         shell.form->statusBar()->showMessage(
-            shell.form->action(QStringLiteral("FileOpen"))->statusTip());
-        QTest::qWait(100);
+            shell.form->findChild<QAction*>(QStringLiteral("WineDetails"))->statusTip());
+        QTest::qWait(200);
         QPixmap picture = shell.form->grab();
 
-        // The Initial Data dialog of a new wine, drawn where it opens.
-        TInitialDataDlg dialog(shell.prompter, shell.pauser, shell.form.get());
-        FillInitialDataDialog(&dialog, InitialFields{});
+        // The Wine Details dialog of the wine, drawn where it opens.
+        plan::WineDetails details;
+        details.volume = "12000";
+        details.label = "Tank 12";
+        details.analysisDate = "2024-03-15";
+        details.notes = "Vor der Abf\u00fcllung verkosten.";
+        TWineDetailsDlg dialog(shell.prompter, details, plan::VolumeUnit::Litre, shell.form.get());
+        dialog.resize(440, 280);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::qWait(100);
         const QPixmap front = dialog.grab();
         QPainter painter(&picture);
-        const QPoint at((picture.width() - front.width()) / 2,
-                        (picture.height() - front.height()) / 2 + 40);
+        const QPoint at(picture.width() - front.width() - 40,
+                        (picture.height() - front.height()) / 2 + 60);
         painter.fillRect(QRect(at, front.size()).adjusted(-1, -1, 1, 1), Qt::darkGray);
         painter.drawPixmap(at, front);
         painter.end();
