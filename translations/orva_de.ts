@@ -342,6 +342,49 @@
     </message>
 </context>
 <context>
+    <name>orva::app::DesktopCommands</name>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last change of the wine</source>
+        <translation>Die letzte Änderung am Wein rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Do again the change last undone</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Tool Bar</source>
+        <translation>&amp;Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Statusleiste</translation>
+    </message>
+    <message>
+        <source>Edit Treatment</source>
+        <translation>Behandlung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Treatment</source>
+        <translation>Behandlung löschen</translation>
+    </message>
+    <message>
+        <source>Initial Data</source>
+        <translation>Anfangsdaten</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::LanguagePage</name>
     <message>
         <source>System language</source>
@@ -416,6 +459,80 @@
     </message>
 </context>
 <context>
+    <name>orva::app::PlanView</name>
+    <message>
+        <source>The file holds unknown data after the wine record, which was ignored.</source>
+        <translation>Die Datei enthält nach dem Weindatensatz unbekannte Daten; sie wurden ignoriert.</translation>
+    </message>
+    <message>
+        <source>The wine details after the record are cut short and were ignored.</source>
+        <translation>Die Weinangaben nach dem Datensatz sind unvollständig und wurden ignoriert.</translation>
+    </message>
+    <message>
+        <source>The wine details after the record are damaged and were ignored.</source>
+        <translation>Die Weinangaben nach dem Datensatz sind beschädigt und wurden ignoriert.</translation>
+    </message>
+    <message>
+        <source>The wine details after the record could not be read.</source>
+        <translation>Die Weinangaben nach dem Datensatz konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file holds unknown data after the wine details, which was ignored; saving leaves it out.</source>
+        <translation>Die Datei enthält nach den Weinangaben unbekannte Daten; sie wurden ignoriert und entfallen beim Speichern.</translation>
+    </message>
+    <message>
+        <source>The wine itself opened intact; saving writes the details anew.</source>
+        <translation>Der Wein selbst wurde unversehrt geöffnet; beim Speichern werden die Angaben neu geschrieben.</translation>
+    </message>
+    <message>
+        <source>The wine details were written by a later version of the program (block version %1) and were ignored.</source>
+        <translation>Die Weinangaben wurden von einer neueren Version des Programms geschrieben (Blockversion %1) und wurden ignoriert.</translation>
+    </message>
+    <message>
+        <source>Wine Details…</source>
+        <translation>Weinangaben…</translation>
+    </message>
+    <message>
+        <source>Set the batch volume, lot or vessel, analysis date and notes of this wine</source>
+        <translation>Chargenvolumen, Los oder Gebinde, Analysedatum und Notizen dieses Weins festlegen</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::PlanViews</name>
+    <message>
+        <source>&amp;Chart</source>
+        <translation>&amp;Diagramm</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Shows or hides the chart of the forecast below the report</source>
+        <translation>Zeigt oder verbirgt das Diagramm der Prognose unter dem Bericht</translation>
+    </message>
+    <message>
+        <source>E&amp;xplore…</source>
+        <translation>Zielbereich &amp;erkunden…</translation>
+    </message>
+    <message>
+        <source>Forecasts the wine over a range of targets of one treatment</source>
+        <translation>Prognostiziert den Wein über einen Bereich von Zielwerten einer Behandlung</translation>
+    </message>
+    <message>
+        <source>Calibrate from &amp;Bench Trial…</source>
+        <translation>Aus &amp;Vorversuch kalibrieren…</translation>
+    </message>
+    <message>
+        <source>Finds the buffer capacity that explains the pH measured after a bench trial</source>
+        <translation>Ermittelt die Pufferkapazität, die den nach einem Vorversuch gemessenen pH-Wert erklärt</translation>
+    </message>
+    <message>
+        <source>This wine has no treatment to explore. Add one first.</source>
+        <translation>Dieser Wein hat keine Behandlung zum Erkunden. Fügen Sie zuerst eine hinzu.</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::QtPrompter</name>
     <message>
         <source>Information</source>
@@ -428,6 +545,46 @@
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::RecentFiles</name>
+    <message>
+        <source>The file %1 can no longer be found. It has been removed from the list of recent files.</source>
+        <translation>Die Datei %1 wurde nicht mehr gefunden. Sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::RecoveryKeeper</name>
+    <message numerus="yes">
+        <source>Restore %n unsaved wines?</source>
+        <translation>
+            <numerusform>%n ungespeicherten Wein wiederherstellen?</numerusform>
+            <numerusform>%n ungespeicherte Weine wiederherstellen?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::SharedMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Bearbei&amp;ten</translation>
+    </message>
+    <message>
+        <source>Undo, redo and copy</source>
+        <translation>Rückgängig, wiederholen und kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>What the window shows</source>
+        <translation>Was das Fenster zeigt</translation>
     </message>
 </context>
 <context>
@@ -699,32 +856,6 @@ BC: Pufferkapazität, mM je pH-Einheit</translation>
     </message>
 </context>
 <context>
-    <name>orva::app::DesktopCommands</name>
-    <message>
-        <source>&amp;Recent Files</source>
-        <translation>&amp;Zuletzt geöffnet</translation>
-    </message>
-</context>
-<context>
-    <name>orva::app::SharedMenu</name>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>Bearbei&amp;ten</translation>
-    </message>
-    <message>
-        <source>Undo, redo and copy</source>
-        <translation>Rückgängig, wiederholen und kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>What the window shows</source>
-        <translation>Was das Fenster zeigt</translation>
-    </message>
-</context>
-<context>
     <name>orva::app::TPreferencesDlg</name>
     <message>
         <source>&amp;Rates in:</source>
@@ -860,6 +991,81 @@ BC: Pufferkapazität, mM je pH-Einheit</translation>
     </message>
 </context>
 <context>
+    <name>orva::app::TWineDetailsDlg</name>
+    <message>
+        <source>Volume may have at most 6 decimals.</source>
+        <translation>Das Volumen darf höchstens 6 Nachkommastellen haben.</translation>
+    </message>
+    <message>
+        <source>Lot or vessel holds characters that are not valid text.</source>
+        <translation>Los oder Gebinde enthält Zeichen, die kein gültiger Text sind.</translation>
+    </message>
+    <message>
+        <source>Lot or vessel must be one line of at most 40 characters.</source>
+        <translation>Los oder Gebinde muss eine Zeile mit höchstens 40 Zeichen sein.</translation>
+    </message>
+    <message>
+        <source>Analysis date must be a date written YYYY-MM-DD, from 1900-01-01 to 2999-12-31, or left empty.</source>
+        <translation>Das Analysedatum muss ein Datum der Form JJJJ-MM-TT zwischen 1900-01-01 und 2999-12-31 sein oder leer bleiben.</translation>
+    </message>
+    <message>
+        <source>Notes hold characters that are not valid text.</source>
+        <translation>Die Notizen enthalten Zeichen, die kein gültiger Text sind.</translation>
+    </message>
+    <message>
+        <source>Volume must be a number above 0 and at most %1 (10 000 000 L), or left empty.</source>
+        <translation>Das Volumen muss eine Zahl über 0 und höchstens %1 (10 000 000 L) sein oder leer bleiben.</translation>
+    </message>
+    <message>
+        <source>Lot or vessel may hold at most 40 characters; it has %1.</source>
+        <translation>Los oder Gebinde darf höchstens 40 Zeichen enthalten; es sind %1.</translation>
+    </message>
+    <message>
+        <source>Notes may hold at most 2 000 characters; they have %1.</source>
+        <translation>Die Notizen dürfen höchstens 2 000 Zeichen enthalten; es sind %1.</translation>
+    </message>
+    <message>
+        <source>Wine Details</source>
+        <translation>Weinangaben</translation>
+    </message>
+    <message>
+        <source>Batch volume, above 0 and at most 10 000 000 litres</source>
+        <translation>Chargenvolumen, über 0 und höchstens 10 000 000 Liter</translation>
+    </message>
+    <message>
+        <source>Lot or vessel, up to 40 characters</source>
+        <translation>Los oder Gebinde, bis zu 40 Zeichen</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>The date of the analysis, written YYYY-MM-DD</source>
+        <translation>Datum der Analyse in der Form JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <source>Up to 2 000 characters</source>
+        <translation>Bis zu 2 000 Zeichen</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volumen:</translation>
+    </message>
+    <message>
+        <source>&amp;Lot or vessel:</source>
+        <translation>&amp;Los oder Gebinde:</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis date:</source>
+        <translation>&amp;Analysedatum:</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>&amp;Notizen:</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::ToolsMenu</name>
     <message>
         <source>&amp;Preferences…</source>
@@ -881,6 +1087,10 @@ BC: Pufferkapazität, mM je pH-Einheit</translation>
         <source>Settings of the program</source>
         <translation>Einstellungen des Programms</translation>
     </message>
+    <message>
+        <source>Preferences|Units of the cellar plan and the language</source>
+        <translation>Einstellungen|Einheiten des Kellerplans und die Sprache</translation>
+    </message>
 </context>
 <context>
     <name>orva::app::WorkOrder</name>
@@ -899,6 +1109,113 @@ BC: Pufferkapazität, mM je pH-Einheit</translation>
     <message>
         <source>&amp;Export PDF…</source>
         <translation>Als PDF e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Print Work Order</source>
+        <translation>Arbeitsauftrag drucken</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1</source>
+        <translation>Die PDF-Datei konnte nicht nach %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>PDF saved: %1</source>
+        <translation>PDF gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Wine Details|Batch volume, lot or vessel, analysis date and notes of the wine</source>
+        <translation>Weinangaben|Chargenvolumen, Los oder Gebinde, Analysedatum und Notizen des Weins</translation>
+    </message>
+    <message>
+        <source>Print|Print the cellar work order of the wine</source>
+        <translation>Drucken|Den Kellerarbeitsauftrag des Weins drucken</translation>
+    </message>
+    <message>
+        <source>Print Preview|Show the cellar work order as it will be printed</source>
+        <translation>Druckvorschau|Den Kellerarbeitsauftrag so zeigen, wie er gedruckt wird</translation>
+    </message>
+    <message>
+        <source>Export PDF|Save the cellar work order as a PDF file</source>
+        <translation>Als PDF exportieren|Den Kellerarbeitsauftrag als PDF-Datei speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy|Copy the report and the cellar plan to the clipboard</source>
+        <translation>Kopieren|Den Bericht und den Kellerplan in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Work Order</source>
+        <translation>Arbeitsauftrag</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::WorkOrderPage</name>
+    <message>
+        <source>Cellar work order</source>
+        <translation>Kellerarbeitsauftrag</translation>
+    </message>
+    <message>
+        <source>Lot or vessel:</source>
+        <translation>Los oder Gebinde:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+    <message>
+        <source>Analysis date:</source>
+        <translation>Analysedatum:</translation>
+    </message>
+    <message>
+        <source>Print date:</source>
+        <translation>Druckdatum:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Done in the cellar</source>
+        <translation>Im Keller ausgeführt</translation>
+    </message>
+    <message>
+        <source>Treatment</source>
+        <translation>Behandlung</translation>
+    </message>
+    <message>
+        <source>Done by</source>
+        <translation>Ausgeführt von</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Measured pH</source>
+        <translation>pH gemessen</translation>
+    </message>
+    <message>
+        <source>Measured TA</source>
+        <translation>Titrierbare Säure gemessen</translation>
+    </message>
+    <message>
+        <source>Cellar work order: %1</source>
+        <translation>Kellerarbeitsauftrag: %1</translation>
     </message>
 </context>
 </TS>

@@ -342,6 +342,49 @@
     </message>
 </context>
 <context>
+    <name>orva::app::DesktopCommands</name>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo the last change of the wine</source>
+        <translation>Deshacer el último cambio del vino</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Do again the change last undone</source>
+        <translation>Rehacer el último cambio deshecho</translation>
+    </message>
+    <message>
+        <source>&amp;Tool Bar</source>
+        <translation>Barra de &amp;herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barra de &amp;estado</translation>
+    </message>
+    <message>
+        <source>Edit Treatment</source>
+        <translation>Modificación del tratamiento</translation>
+    </message>
+    <message>
+        <source>Delete Treatment</source>
+        <translation>Eliminación del tratamiento</translation>
+    </message>
+    <message>
+        <source>Initial Data</source>
+        <translation>Datos iniciales</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::LanguagePage</name>
     <message>
         <source>System language</source>
@@ -416,6 +459,80 @@
     </message>
 </context>
 <context>
+    <name>orva::app::PlanView</name>
+    <message>
+        <source>The file holds unknown data after the wine record, which was ignored.</source>
+        <translation>El archivo contiene datos desconocidos después del registro del vino, que se han ignorado.</translation>
+    </message>
+    <message>
+        <source>The wine details after the record are cut short and were ignored.</source>
+        <translation>Los detalles del vino después del registro están truncados y se han ignorado.</translation>
+    </message>
+    <message>
+        <source>The wine details after the record are damaged and were ignored.</source>
+        <translation>Los detalles del vino después del registro están dañados y se han ignorado.</translation>
+    </message>
+    <message>
+        <source>The wine details after the record could not be read.</source>
+        <translation>No se han podido leer los detalles del vino después del registro.</translation>
+    </message>
+    <message>
+        <source>The file holds unknown data after the wine details, which was ignored; saving leaves it out.</source>
+        <translation>El archivo contiene datos desconocidos después de los detalles del vino, que se han ignorado; al guardar se omiten.</translation>
+    </message>
+    <message>
+        <source>The wine itself opened intact; saving writes the details anew.</source>
+        <translation>El vino en sí se ha abierto intacto; al guardar se vuelven a escribir los detalles.</translation>
+    </message>
+    <message>
+        <source>The wine details were written by a later version of the program (block version %1) and were ignored.</source>
+        <translation>Los detalles del vino fueron escritos por una versión posterior del programa (versión de bloque %1) y se han ignorado.</translation>
+    </message>
+    <message>
+        <source>Wine Details…</source>
+        <translation>Detalles del vino…</translation>
+    </message>
+    <message>
+        <source>Set the batch volume, lot or vessel, analysis date and notes of this wine</source>
+        <translation>Establecer el volumen de la partida, el lote o depósito, la fecha de análisis y las notas de este vino</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::PlanViews</name>
+    <message>
+        <source>&amp;Chart</source>
+        <translation>&amp;Gráfico</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Shows or hides the chart of the forecast below the report</source>
+        <translation>Muestra u oculta el gráfico de la previsión debajo del informe</translation>
+    </message>
+    <message>
+        <source>E&amp;xplore…</source>
+        <translation>E&amp;xplorar…</translation>
+    </message>
+    <message>
+        <source>Forecasts the wine over a range of targets of one treatment</source>
+        <translation>Prevé el vino en un intervalo de objetivos de un tratamiento</translation>
+    </message>
+    <message>
+        <source>Calibrate from &amp;Bench Trial…</source>
+        <translation>&amp;Calibrar con ensayo de laboratorio…</translation>
+    </message>
+    <message>
+        <source>Finds the buffer capacity that explains the pH measured after a bench trial</source>
+        <translation>Determina la capacidad tampón que explica el pH medido tras un ensayo de laboratorio</translation>
+    </message>
+    <message>
+        <source>This wine has no treatment to explore. Add one first.</source>
+        <translation>Este vino no tiene ningún tratamiento que explorar. Añada uno primero.</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::QtPrompter</name>
     <message>
         <source>Information</source>
@@ -428,6 +545,46 @@
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::RecentFiles</name>
+    <message>
+        <source>The file %1 can no longer be found. It has been removed from the list of recent files.</source>
+        <translation>El archivo %1 ya no se encuentra. Se ha quitado de la lista de archivos recientes.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::RecoveryKeeper</name>
+    <message numerus="yes">
+        <source>Restore %n unsaved wines?</source>
+        <translation>
+            <numerusform>¿Restaurar %n vino sin guardar?</numerusform>
+            <numerusform>¿Restaurar %n vinos sin guardar?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::SharedMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>E&amp;dición</translation>
+    </message>
+    <message>
+        <source>Undo, redo and copy</source>
+        <translation>Deshacer, rehacer y copiar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Ve&amp;r</translation>
+    </message>
+    <message>
+        <source>What the window shows</source>
+        <translation>Qué muestra la ventana</translation>
     </message>
 </context>
 <context>
@@ -699,32 +856,6 @@ BC: capacidad tampón, mM por unidad de pH</translation>
     </message>
 </context>
 <context>
-    <name>orva::app::DesktopCommands</name>
-    <message>
-        <source>&amp;Recent Files</source>
-        <translation>Archivos &amp;recientes</translation>
-    </message>
-</context>
-<context>
-    <name>orva::app::SharedMenu</name>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>E&amp;dición</translation>
-    </message>
-    <message>
-        <source>Undo, redo and copy</source>
-        <translation>Deshacer, rehacer y copiar</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>Ve&amp;r</translation>
-    </message>
-    <message>
-        <source>What the window shows</source>
-        <translation>Qué muestra la ventana</translation>
-    </message>
-</context>
-<context>
     <name>orva::app::TPreferencesDlg</name>
     <message>
         <source>&amp;Rates in:</source>
@@ -860,6 +991,81 @@ BC: capacidad tampón, mM por unidad de pH</translation>
     </message>
 </context>
 <context>
+    <name>orva::app::TWineDetailsDlg</name>
+    <message>
+        <source>Volume may have at most 6 decimals.</source>
+        <translation>El volumen puede tener como máximo 6 decimales.</translation>
+    </message>
+    <message>
+        <source>Lot or vessel holds characters that are not valid text.</source>
+        <translation>Lote o depósito contiene caracteres que no son texto válido.</translation>
+    </message>
+    <message>
+        <source>Lot or vessel must be one line of at most 40 characters.</source>
+        <translation>Lote o depósito debe ser una línea de 40 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>Analysis date must be a date written YYYY-MM-DD, from 1900-01-01 to 2999-12-31, or left empty.</source>
+        <translation>La fecha de análisis debe ser una fecha escrita AAAA-MM-DD, del 1900-01-01 al 2999-12-31, o quedar vacía.</translation>
+    </message>
+    <message>
+        <source>Notes hold characters that are not valid text.</source>
+        <translation>Las notas contienen caracteres que no son texto válido.</translation>
+    </message>
+    <message>
+        <source>Volume must be a number above 0 and at most %1 (10 000 000 L), or left empty.</source>
+        <translation>El volumen debe ser un número mayor que 0 y como máximo %1 (10 000 000 L), o quedar vacío.</translation>
+    </message>
+    <message>
+        <source>Lot or vessel may hold at most 40 characters; it has %1.</source>
+        <translation>Lote o depósito puede contener como máximo 40 caracteres; tiene %1.</translation>
+    </message>
+    <message>
+        <source>Notes may hold at most 2 000 characters; they have %1.</source>
+        <translation>Las notas pueden contener como máximo 2 000 caracteres; tienen %1.</translation>
+    </message>
+    <message>
+        <source>Wine Details</source>
+        <translation>Detalles del vino</translation>
+    </message>
+    <message>
+        <source>Batch volume, above 0 and at most 10 000 000 litres</source>
+        <translation>Volumen de la partida, mayor que 0 y como máximo 10 000 000 litros</translation>
+    </message>
+    <message>
+        <source>Lot or vessel, up to 40 characters</source>
+        <translation>Lote o depósito, hasta 40 caracteres</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>The date of the analysis, written YYYY-MM-DD</source>
+        <translation>Fecha del análisis, escrita AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>Up to 2 000 characters</source>
+        <translation>Hasta 2 000 caracteres</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volumen:</translation>
+    </message>
+    <message>
+        <source>&amp;Lot or vessel:</source>
+        <translation>&amp;Lote o depósito:</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis date:</source>
+        <translation>&amp;Fecha de análisis:</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>&amp;Notas:</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::ToolsMenu</name>
     <message>
         <source>&amp;Preferences…</source>
@@ -881,6 +1087,10 @@ BC: capacidad tampón, mM por unidad de pH</translation>
         <source>Settings of the program</source>
         <translation>Ajustes del programa</translation>
     </message>
+    <message>
+        <source>Preferences|Units of the cellar plan and the language</source>
+        <translation>Preferencias|Unidades del plan de bodega e idioma</translation>
+    </message>
 </context>
 <context>
     <name>orva::app::WorkOrder</name>
@@ -899,6 +1109,113 @@ BC: capacidad tampón, mM por unidad de pH</translation>
     <message>
         <source>&amp;Export PDF…</source>
         <translation>E&amp;xportar PDF…</translation>
+    </message>
+    <message>
+        <source>Print Work Order</source>
+        <translation>Imprimir la orden de trabajo</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1</source>
+        <translation>No se ha podido escribir el PDF en %1</translation>
+    </message>
+    <message>
+        <source>PDF saved: %1</source>
+        <translation>PDF guardado: %1</translation>
+    </message>
+    <message>
+        <source>Wine Details|Batch volume, lot or vessel, analysis date and notes of the wine</source>
+        <translation>Detalles del vino|Volumen de la partida, lote o depósito, fecha de análisis y notas del vino</translation>
+    </message>
+    <message>
+        <source>Print|Print the cellar work order of the wine</source>
+        <translation>Imprimir|Imprimir la orden de trabajo de bodega del vino</translation>
+    </message>
+    <message>
+        <source>Print Preview|Show the cellar work order as it will be printed</source>
+        <translation>Vista previa de impresión|Mostrar la orden de trabajo de bodega tal como se imprimirá</translation>
+    </message>
+    <message>
+        <source>Export PDF|Save the cellar work order as a PDF file</source>
+        <translation>Exportar PDF|Guardar la orden de trabajo de bodega como archivo PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy|Copy the report and the cellar plan to the clipboard</source>
+        <translation>Copiar|Copiar el informe y el plan de bodega al portapapeles</translation>
+    </message>
+    <message>
+        <source>Work Order</source>
+        <translation>Orden de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::WorkOrderPage</name>
+    <message>
+        <source>Cellar work order</source>
+        <translation>Orden de trabajo de bodega</translation>
+    </message>
+    <message>
+        <source>Lot or vessel:</source>
+        <translation>Lote o depósito:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+    <message>
+        <source>Analysis date:</source>
+        <translation>Fecha de análisis:</translation>
+    </message>
+    <message>
+        <source>Print date:</source>
+        <translation>Fecha de impresión:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Done in the cellar</source>
+        <translation>Realizado en bodega</translation>
+    </message>
+    <message>
+        <source>Treatment</source>
+        <translation>Tratamiento</translation>
+    </message>
+    <message>
+        <source>Done by</source>
+        <translation>Realizado por</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Measured pH</source>
+        <translation>pH medido</translation>
+    </message>
+    <message>
+        <source>Measured TA</source>
+        <translation>Acidez total medida</translation>
+    </message>
+    <message>
+        <source>Cellar work order: %1</source>
+        <translation>Orden de trabajo de bodega: %1</translation>
     </message>
 </context>
 </TS>

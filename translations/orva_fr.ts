@@ -342,6 +342,49 @@
     </message>
 </context>
 <context>
+    <name>orva::app::DesktopCommands</name>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Undo the last change of the wine</source>
+        <translation>Annuler la dernière modification du vin</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Do again the change last undone</source>
+        <translation>Rétablir la dernière modification annulée</translation>
+    </message>
+    <message>
+        <source>&amp;Tool Bar</source>
+        <translation>Barre d&apos;&amp;outils</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barre d&apos;é&amp;tat</translation>
+    </message>
+    <message>
+        <source>Edit Treatment</source>
+        <translation>Modification du traitement</translation>
+    </message>
+    <message>
+        <source>Delete Treatment</source>
+        <translation>Suppression du traitement</translation>
+    </message>
+    <message>
+        <source>Initial Data</source>
+        <translation>Données initiales</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::LanguagePage</name>
     <message>
         <source>System language</source>
@@ -416,6 +459,80 @@
     </message>
 </context>
 <context>
+    <name>orva::app::PlanView</name>
+    <message>
+        <source>The file holds unknown data after the wine record, which was ignored.</source>
+        <translation>Le fichier contient des données inconnues après l&apos;enregistrement du vin ; elles ont été ignorées.</translation>
+    </message>
+    <message>
+        <source>The wine details after the record are cut short and were ignored.</source>
+        <translation>Les détails du vin après l&apos;enregistrement sont tronqués et ont été ignorés.</translation>
+    </message>
+    <message>
+        <source>The wine details after the record are damaged and were ignored.</source>
+        <translation>Les détails du vin après l&apos;enregistrement sont endommagés et ont été ignorés.</translation>
+    </message>
+    <message>
+        <source>The wine details after the record could not be read.</source>
+        <translation>Les détails du vin après l&apos;enregistrement n&apos;ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>The file holds unknown data after the wine details, which was ignored; saving leaves it out.</source>
+        <translation>Le fichier contient des données inconnues après les détails du vin ; elles ont été ignorées et l&apos;enregistrement les omet.</translation>
+    </message>
+    <message>
+        <source>The wine itself opened intact; saving writes the details anew.</source>
+        <translation>Le vin lui-même s&apos;est ouvert intact ; l&apos;enregistrement réécrit les détails.</translation>
+    </message>
+    <message>
+        <source>The wine details were written by a later version of the program (block version %1) and were ignored.</source>
+        <translation>Les détails du vin ont été écrits par une version plus récente du programme (version de bloc %1) et ont été ignorés.</translation>
+    </message>
+    <message>
+        <source>Wine Details…</source>
+        <translation>Détails du vin…</translation>
+    </message>
+    <message>
+        <source>Set the batch volume, lot or vessel, analysis date and notes of this wine</source>
+        <translation>Définir le volume du lot, le lot ou la cuve, la date d&apos;analyse et les notes de ce vin</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::PlanViews</name>
+    <message>
+        <source>&amp;Chart</source>
+        <translation>&amp;Graphique</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Shows or hides the chart of the forecast below the report</source>
+        <translation>Affiche ou masque le graphique de la prévision sous le rapport</translation>
+    </message>
+    <message>
+        <source>E&amp;xplore…</source>
+        <translation>&amp;Explorer…</translation>
+    </message>
+    <message>
+        <source>Forecasts the wine over a range of targets of one treatment</source>
+        <translation>Prévoit le vin sur une plage de cibles d&apos;un traitement</translation>
+    </message>
+    <message>
+        <source>Calibrate from &amp;Bench Trial…</source>
+        <translation>Étalonner d&apos;après un essai en &amp;laboratoire…</translation>
+    </message>
+    <message>
+        <source>Finds the buffer capacity that explains the pH measured after a bench trial</source>
+        <translation>Détermine le pouvoir tampon qui explique le pH mesuré après un essai en laboratoire</translation>
+    </message>
+    <message>
+        <source>This wine has no treatment to explore. Add one first.</source>
+        <translation>Ce vin n&apos;a aucun traitement à explorer. Ajoutez-en d&apos;abord un.</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::QtPrompter</name>
     <message>
         <source>Information</source>
@@ -428,6 +545,46 @@
     <message>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::RecentFiles</name>
+    <message>
+        <source>The file %1 can no longer be found. It has been removed from the list of recent files.</source>
+        <translation>Le fichier %1 est introuvable. Il a été retiré de la liste des fichiers récents.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::RecoveryKeeper</name>
+    <message numerus="yes">
+        <source>Restore %n unsaved wines?</source>
+        <translation>
+            <numerusform>Restaurer %n vin non enregistré ?</numerusform>
+            <numerusform>Restaurer %n vins non enregistrés ?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::SharedMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>Undo, redo and copy</source>
+        <translation>Annuler, rétablir et copier</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>What the window shows</source>
+        <translation>Ce que montre la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -699,32 +856,6 @@ BC : pouvoir tampon, mM par unité de pH</translation>
     </message>
 </context>
 <context>
-    <name>orva::app::DesktopCommands</name>
-    <message>
-        <source>&amp;Recent Files</source>
-        <translation>Fichiers &amp;récents</translation>
-    </message>
-</context>
-<context>
-    <name>orva::app::SharedMenu</name>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Édition</translation>
-    </message>
-    <message>
-        <source>Undo, redo and copy</source>
-        <translation>Annuler, rétablir et copier</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>Affic&amp;hage</translation>
-    </message>
-    <message>
-        <source>What the window shows</source>
-        <translation>Ce que montre la fenêtre</translation>
-    </message>
-</context>
-<context>
     <name>orva::app::TPreferencesDlg</name>
     <message>
         <source>&amp;Rates in:</source>
@@ -860,6 +991,81 @@ BC : pouvoir tampon, mM par unité de pH</translation>
     </message>
 </context>
 <context>
+    <name>orva::app::TWineDetailsDlg</name>
+    <message>
+        <source>Volume may have at most 6 decimals.</source>
+        <translation>Le volume peut avoir au plus 6 décimales.</translation>
+    </message>
+    <message>
+        <source>Lot or vessel holds characters that are not valid text.</source>
+        <translation>Lot ou cuve contient des caractères qui ne sont pas du texte valide.</translation>
+    </message>
+    <message>
+        <source>Lot or vessel must be one line of at most 40 characters.</source>
+        <translation>Lot ou cuve doit tenir sur une ligne d&apos;au plus 40 caractères.</translation>
+    </message>
+    <message>
+        <source>Analysis date must be a date written YYYY-MM-DD, from 1900-01-01 to 2999-12-31, or left empty.</source>
+        <translation>La date d&apos;analyse doit être une date écrite AAAA-MM-JJ, du 1900-01-01 au 2999-12-31, ou rester vide.</translation>
+    </message>
+    <message>
+        <source>Notes hold characters that are not valid text.</source>
+        <translation>Les notes contiennent des caractères qui ne sont pas du texte valide.</translation>
+    </message>
+    <message>
+        <source>Volume must be a number above 0 and at most %1 (10 000 000 L), or left empty.</source>
+        <translation>Le volume doit être un nombre supérieur à 0 et au plus %1 (10 000 000 L), ou rester vide.</translation>
+    </message>
+    <message>
+        <source>Lot or vessel may hold at most 40 characters; it has %1.</source>
+        <translation>Lot ou cuve peut contenir au plus 40 caractères ; il en a %1.</translation>
+    </message>
+    <message>
+        <source>Notes may hold at most 2 000 characters; they have %1.</source>
+        <translation>Les notes peuvent contenir au plus 2 000 caractères ; elles en ont %1.</translation>
+    </message>
+    <message>
+        <source>Wine Details</source>
+        <translation>Détails du vin</translation>
+    </message>
+    <message>
+        <source>Batch volume, above 0 and at most 10 000 000 litres</source>
+        <translation>Volume du lot, supérieur à 0 et au plus 10 000 000 litres</translation>
+    </message>
+    <message>
+        <source>Lot or vessel, up to 40 characters</source>
+        <translation>Lot ou cuve, jusqu&apos;à 40 caractères</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>The date of the analysis, written YYYY-MM-DD</source>
+        <translation>Date de l&apos;analyse, écrite AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>Up to 2 000 characters</source>
+        <translation>Jusqu&apos;à 2 000 caractères</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volume :</translation>
+    </message>
+    <message>
+        <source>&amp;Lot or vessel:</source>
+        <translation>&amp;Lot ou cuve :</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis date:</source>
+        <translation>Date d&apos;&amp;analyse :</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>&amp;Notes :</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::ToolsMenu</name>
     <message>
         <source>&amp;Preferences…</source>
@@ -881,6 +1087,10 @@ BC : pouvoir tampon, mM par unité de pH</translation>
         <source>Settings of the program</source>
         <translation>Réglages du programme</translation>
     </message>
+    <message>
+        <source>Preferences|Units of the cellar plan and the language</source>
+        <translation>Préférences|Unités du plan de cave et langue</translation>
+    </message>
 </context>
 <context>
     <name>orva::app::WorkOrder</name>
@@ -899,6 +1109,113 @@ BC : pouvoir tampon, mM par unité de pH</translation>
     <message>
         <source>&amp;Export PDF…</source>
         <translation>E&amp;xporter en PDF…</translation>
+    </message>
+    <message>
+        <source>Print Work Order</source>
+        <translation>Imprimer la fiche de travaux</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1</source>
+        <translation>Le PDF n&apos;a pas pu être écrit dans %1</translation>
+    </message>
+    <message>
+        <source>PDF saved: %1</source>
+        <translation>PDF enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Wine Details|Batch volume, lot or vessel, analysis date and notes of the wine</source>
+        <translation>Détails du vin|Volume du lot, lot ou cuve, date d&apos;analyse et notes du vin</translation>
+    </message>
+    <message>
+        <source>Print|Print the cellar work order of the wine</source>
+        <translation>Imprimer|Imprimer la fiche de travaux de cave du vin</translation>
+    </message>
+    <message>
+        <source>Print Preview|Show the cellar work order as it will be printed</source>
+        <translation>Aperçu avant impression|Afficher la fiche de travaux de cave telle qu&apos;elle sera imprimée</translation>
+    </message>
+    <message>
+        <source>Export PDF|Save the cellar work order as a PDF file</source>
+        <translation>Exporter en PDF|Enregistrer la fiche de travaux de cave en fichier PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy|Copy the report and the cellar plan to the clipboard</source>
+        <translation>Copier|Copier le rapport et le plan de cave dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Work Order</source>
+        <translation>Fiche de travaux</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::WorkOrderPage</name>
+    <message>
+        <source>Cellar work order</source>
+        <translation>Fiche de travaux de cave</translation>
+    </message>
+    <message>
+        <source>Lot or vessel:</source>
+        <translation>Lot ou cuve :</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume :</translation>
+    </message>
+    <message>
+        <source>Analysis date:</source>
+        <translation>Date d&apos;analyse :</translation>
+    </message>
+    <message>
+        <source>Print date:</source>
+        <translation>Date d&apos;impression :</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Done in the cellar</source>
+        <translation>Réalisé en cave</translation>
+    </message>
+    <message>
+        <source>Treatment</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>Done by</source>
+        <translation>Réalisé par</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Measured pH</source>
+        <translation>pH mesuré</translation>
+    </message>
+    <message>
+        <source>Measured TA</source>
+        <translation>Acidité totale mesurée</translation>
+    </message>
+    <message>
+        <source>Cellar work order: %1</source>
+        <translation>Fiche de travaux de cave : %1</translation>
     </message>
 </context>
 </TS>

@@ -342,6 +342,49 @@
     </message>
 </context>
 <context>
+    <name>orva::app::DesktopCommands</name>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>File &amp;recenti</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Undo the last change of the wine</source>
+        <translation>Annulla l&apos;ultima modifica del vino</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>Do again the change last undone</source>
+        <translation>Ripeti l&apos;ultima modifica annullata</translation>
+    </message>
+    <message>
+        <source>&amp;Tool Bar</source>
+        <translation>Barra degli &amp;strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barra di s&amp;tato</translation>
+    </message>
+    <message>
+        <source>Edit Treatment</source>
+        <translation>Modifica del trattamento</translation>
+    </message>
+    <message>
+        <source>Delete Treatment</source>
+        <translation>Eliminazione del trattamento</translation>
+    </message>
+    <message>
+        <source>Initial Data</source>
+        <translation>Dati iniziali</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::LanguagePage</name>
     <message>
         <source>System language</source>
@@ -416,6 +459,80 @@
     </message>
 </context>
 <context>
+    <name>orva::app::PlanView</name>
+    <message>
+        <source>The file holds unknown data after the wine record, which was ignored.</source>
+        <translation>Il file contiene dati sconosciuti dopo il record del vino, che sono stati ignorati.</translation>
+    </message>
+    <message>
+        <source>The wine details after the record are cut short and were ignored.</source>
+        <translation>I dettagli del vino dopo il record sono troncati e sono stati ignorati.</translation>
+    </message>
+    <message>
+        <source>The wine details after the record are damaged and were ignored.</source>
+        <translation>I dettagli del vino dopo il record sono danneggiati e sono stati ignorati.</translation>
+    </message>
+    <message>
+        <source>The wine details after the record could not be read.</source>
+        <translation>Non è stato possibile leggere i dettagli del vino dopo il record.</translation>
+    </message>
+    <message>
+        <source>The file holds unknown data after the wine details, which was ignored; saving leaves it out.</source>
+        <translation>Il file contiene dati sconosciuti dopo i dettagli del vino, che sono stati ignorati; il salvataggio li tralascia.</translation>
+    </message>
+    <message>
+        <source>The wine itself opened intact; saving writes the details anew.</source>
+        <translation>Il vino in sé è stato aperto intatto; il salvataggio riscrive i dettagli.</translation>
+    </message>
+    <message>
+        <source>The wine details were written by a later version of the program (block version %1) and were ignored.</source>
+        <translation>I dettagli del vino sono stati scritti da una versione più recente del programma (versione del blocco %1) e sono stati ignorati.</translation>
+    </message>
+    <message>
+        <source>Wine Details…</source>
+        <translation>Dettagli del vino…</translation>
+    </message>
+    <message>
+        <source>Set the batch volume, lot or vessel, analysis date and notes of this wine</source>
+        <translation>Imposta il volume della partita, il lotto o la vasca, la data di analisi e le note di questo vino</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::PlanViews</name>
+    <message>
+        <source>&amp;Chart</source>
+        <translation>&amp;Grafico</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>Shows or hides the chart of the forecast below the report</source>
+        <translation>Mostra o nasconde il grafico della previsione sotto il rapporto</translation>
+    </message>
+    <message>
+        <source>E&amp;xplore…</source>
+        <translation>Esp&amp;lora…</translation>
+    </message>
+    <message>
+        <source>Forecasts the wine over a range of targets of one treatment</source>
+        <translation>Prevede il vino su un intervallo di obiettivi di un trattamento</translation>
+    </message>
+    <message>
+        <source>Calibrate from &amp;Bench Trial…</source>
+        <translation>&amp;Calibra da prova di laboratorio…</translation>
+    </message>
+    <message>
+        <source>Finds the buffer capacity that explains the pH measured after a bench trial</source>
+        <translation>Determina il potere tampone che spiega il pH misurato dopo una prova di laboratorio</translation>
+    </message>
+    <message>
+        <source>This wine has no treatment to explore. Add one first.</source>
+        <translation>Questo vino non ha alcun trattamento da esplorare. Aggiungerne prima uno.</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::QtPrompter</name>
     <message>
         <source>Information</source>
@@ -428,6 +545,46 @@
     <message>
         <source>Error</source>
         <translation>Errore</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::RecentFiles</name>
+    <message>
+        <source>The file %1 can no longer be found. It has been removed from the list of recent files.</source>
+        <translation>Il file %1 non è più reperibile. È stato rimosso dall&apos;elenco dei file recenti.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuno)</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::RecoveryKeeper</name>
+    <message numerus="yes">
+        <source>Restore %n unsaved wines?</source>
+        <translation>
+            <numerusform>Ripristinare %n vino non salvato?</numerusform>
+            <numerusform>Ripristinare %n vini non salvati?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::SharedMenu</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Undo, redo and copy</source>
+        <translation>Annulla, ripeti e copia</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>V&amp;isualizza</translation>
+    </message>
+    <message>
+        <source>What the window shows</source>
+        <translation>Cosa mostra la finestra</translation>
     </message>
 </context>
 <context>
@@ -699,32 +856,6 @@ BC: potere tampone, mM per unità di pH</translation>
     </message>
 </context>
 <context>
-    <name>orva::app::DesktopCommands</name>
-    <message>
-        <source>&amp;Recent Files</source>
-        <translation>File &amp;recenti</translation>
-    </message>
-</context>
-<context>
-    <name>orva::app::SharedMenu</name>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>Undo, redo and copy</source>
-        <translation>Annulla, ripeti e copia</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>V&amp;isualizza</translation>
-    </message>
-    <message>
-        <source>What the window shows</source>
-        <translation>Cosa mostra la finestra</translation>
-    </message>
-</context>
-<context>
     <name>orva::app::TPreferencesDlg</name>
     <message>
         <source>&amp;Rates in:</source>
@@ -860,6 +991,81 @@ BC: potere tampone, mM per unità di pH</translation>
     </message>
 </context>
 <context>
+    <name>orva::app::TWineDetailsDlg</name>
+    <message>
+        <source>Volume may have at most 6 decimals.</source>
+        <translation>Il volume può avere al massimo 6 decimali.</translation>
+    </message>
+    <message>
+        <source>Lot or vessel holds characters that are not valid text.</source>
+        <translation>Lotto o vasca contiene caratteri che non sono testo valido.</translation>
+    </message>
+    <message>
+        <source>Lot or vessel must be one line of at most 40 characters.</source>
+        <translation>Lotto o vasca deve essere una riga di al massimo 40 caratteri.</translation>
+    </message>
+    <message>
+        <source>Analysis date must be a date written YYYY-MM-DD, from 1900-01-01 to 2999-12-31, or left empty.</source>
+        <translation>La data di analisi deve essere una data scritta AAAA-MM-GG, dal 1900-01-01 al 2999-12-31, oppure restare vuota.</translation>
+    </message>
+    <message>
+        <source>Notes hold characters that are not valid text.</source>
+        <translation>Le note contengono caratteri che non sono testo valido.</translation>
+    </message>
+    <message>
+        <source>Volume must be a number above 0 and at most %1 (10 000 000 L), or left empty.</source>
+        <translation>Il volume deve essere un numero maggiore di 0 e al massimo %1 (10 000 000 L), oppure restare vuoto.</translation>
+    </message>
+    <message>
+        <source>Lot or vessel may hold at most 40 characters; it has %1.</source>
+        <translation>Lotto o vasca può contenere al massimo 40 caratteri; ne ha %1.</translation>
+    </message>
+    <message>
+        <source>Notes may hold at most 2 000 characters; they have %1.</source>
+        <translation>Le note possono contenere al massimo 2 000 caratteri; ne hanno %1.</translation>
+    </message>
+    <message>
+        <source>Wine Details</source>
+        <translation>Dettagli del vino</translation>
+    </message>
+    <message>
+        <source>Batch volume, above 0 and at most 10 000 000 litres</source>
+        <translation>Volume della partita, maggiore di 0 e al massimo 10 000 000 litri</translation>
+    </message>
+    <message>
+        <source>Lot or vessel, up to 40 characters</source>
+        <translation>Lotto o vasca, fino a 40 caratteri</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-GG</translation>
+    </message>
+    <message>
+        <source>The date of the analysis, written YYYY-MM-DD</source>
+        <translation>Data dell&apos;analisi, scritta AAAA-MM-GG</translation>
+    </message>
+    <message>
+        <source>Up to 2 000 characters</source>
+        <translation>Fino a 2 000 caratteri</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volume:</translation>
+    </message>
+    <message>
+        <source>&amp;Lot or vessel:</source>
+        <translation>&amp;Lotto o vasca:</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis date:</source>
+        <translation>&amp;Data di analisi:</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>&amp;Note:</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::ToolsMenu</name>
     <message>
         <source>&amp;Preferences…</source>
@@ -881,6 +1087,10 @@ BC: potere tampone, mM per unità di pH</translation>
         <source>Settings of the program</source>
         <translation>Impostazioni del programma</translation>
     </message>
+    <message>
+        <source>Preferences|Units of the cellar plan and the language</source>
+        <translation>Preferenze|Unità del piano di cantina e lingua</translation>
+    </message>
 </context>
 <context>
     <name>orva::app::WorkOrder</name>
@@ -899,6 +1109,113 @@ BC: potere tampone, mM per unità di pH</translation>
     <message>
         <source>&amp;Export PDF…</source>
         <translation>Esporta &amp;in PDF…</translation>
+    </message>
+    <message>
+        <source>Print Work Order</source>
+        <translation>Stampa l&apos;ordine di lavoro</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Anteprima di stampa</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Esporta in PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1</source>
+        <translation>Impossibile scrivere il PDF in %1</translation>
+    </message>
+    <message>
+        <source>PDF saved: %1</source>
+        <translation>PDF salvato: %1</translation>
+    </message>
+    <message>
+        <source>Wine Details|Batch volume, lot or vessel, analysis date and notes of the wine</source>
+        <translation>Dettagli del vino|Volume della partita, lotto o vasca, data di analisi e note del vino</translation>
+    </message>
+    <message>
+        <source>Print|Print the cellar work order of the wine</source>
+        <translation>Stampa|Stampa l&apos;ordine di lavoro di cantina del vino</translation>
+    </message>
+    <message>
+        <source>Print Preview|Show the cellar work order as it will be printed</source>
+        <translation>Anteprima di stampa|Mostra l&apos;ordine di lavoro di cantina come verrà stampato</translation>
+    </message>
+    <message>
+        <source>Export PDF|Save the cellar work order as a PDF file</source>
+        <translation>Esporta in PDF|Salva l&apos;ordine di lavoro di cantina come file PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Copy|Copy the report and the cellar plan to the clipboard</source>
+        <translation>Copia|Copia il rapporto e il piano di cantina negli appunti</translation>
+    </message>
+    <message>
+        <source>Work Order</source>
+        <translation>Ordine di lavoro</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::WorkOrderPage</name>
+    <message>
+        <source>Cellar work order</source>
+        <translation>Ordine di lavoro di cantina</translation>
+    </message>
+    <message>
+        <source>Lot or vessel:</source>
+        <translation>Lotto o vasca:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>Analysis date:</source>
+        <translation>Data di analisi:</translation>
+    </message>
+    <message>
+        <source>Print date:</source>
+        <translation>Data di stampa:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Done in the cellar</source>
+        <translation>Eseguito in cantina</translation>
+    </message>
+    <message>
+        <source>Treatment</source>
+        <translation>Trattamento</translation>
+    </message>
+    <message>
+        <source>Done by</source>
+        <translation>Eseguito da</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Measured pH</source>
+        <translation>pH misurato</translation>
+    </message>
+    <message>
+        <source>Measured TA</source>
+        <translation>Acidità totale misurata</translation>
+    </message>
+    <message>
+        <source>Cellar work order: %1</source>
+        <translation>Ordine di lavoro di cantina: %1</translation>
     </message>
 </context>
 </TS>

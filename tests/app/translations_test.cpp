@@ -16,13 +16,19 @@
 #include "app/dialogs/preferences_dialog.h"
 #include "app/dialogs/result_window.h"
 #include "app/dialogs/target_dialogs.h"
+#include "app/dialogs/wine_details_dialog.h"
+#include "app/print/work_order.h"
 #include "app/shell/boxes.h"
 #include "app/shell/core_texts.h"
 #include "app/shell/language.h"
+#include "app/shell/plan_views.h"
+#include "app/shell/recovery.h"
 #include "app/shell/tools_menu.h"
+#include "app/wine/plan_view.h"
 #include "calculators/bc_regression.h"
 #include "calculators/bc_ta_estimate.h"
 #include "calculators/tartaric_k_estimate.h"
+#include "plan/details_block.h"
 #include "rules/initial_data_check.h"
 #include "rules/treatment_checks.h"
 
@@ -40,14 +46,17 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
 
 #include <functional>
 #include <memory>
 
+using namespace orva;
 using namespace orva::app;
 using namespace orva::app::test;
 
@@ -191,12 +200,78 @@ QList<std::string> CoreMessages() {
     return messages;
 }
 
+// Every message the checks of the wine details can give, made by the checks
+// themselves from bad input.
+QList<std::string> WineDetailsMessages() {
+    const auto check = [](const std::function<void(orva::plan::WineDetails&)>& f) {
+        orva::plan::WineDetails input, out;
+        f(input);
+        return orva::plan::CheckWineDetails(input, out).value_or(std::string());
+    };
+    using Details = orva::plan::WineDetails;
+    return {check([](Details& d) { d.volume = "3,5"; }),
+            check([](Details& d) {
+                d.volume = "5";
+                d.volumeUnit = orva::plan::VolumeUnit::USGallon;
+                d.volume = "9999999";
+            }),
+            check([](Details& d) { d.volume = "1.0000001"; }),
+            check([](Details& d) { d.label = "\xff"; }),
+            check([](Details& d) { d.label = "Tank\n12"; }),
+            check([](Details& d) { d.label = std::string(41, 'x'); }),
+            check([](Details& d) { d.analysisDate = "15.03.2024"; }),
+            check([](Details& d) { d.notes = "\xc0"; }),
+            check([](Details& d) { d.notes = std::string(2001, 'x'); })};
+}
+
+// Every warning an opened file can give about the details after its record,
+// made by the reader from damaged blocks.
+QList<std::string> DetailsWarnings() {
+    orva::plan::WineDetails details;
+    details.volume = "12000";
+    details.label = "Tank 12";
+    const std::vector<std::uint8_t> good = orva::plan::EncodeDetailsBlock(details);
+    const auto warning = [](std::vector<std::uint8_t> tail) {
+        return orva::plan::DecodeDetailsBlock(tail).warning;
+    };
+    std::vector<std::uint8_t> later = good, damaged = good, longer = good;
+    later[4] = 7;
+    damaged.back() ^= 0xFF;
+    longer.push_back(0);
+    return {warning({'J', 'U', 'N', 'K', 0, 0}),
+            warning(std::vector<std::uint8_t>(good.begin(), good.begin() + 6)), warning(later),
+            warning(damaged), warning(longer)};
+}
+
+// Caption and status tip of the commands the desktop features added, by
+// name, in the language installed now.
+QMap<QString, std::pair<QString, QString>> NewCommandTexts() {
+    TestShell shell(false);
+    InstallPlanViews(*shell.form);
+    QMap<QString, std::pair<QString, QString>> texts;
+    for (const char* name : {"EditUndo", "EditRedo", "ViewStatusBar", "ViewChart", "ExploreTargets",
+                             "CalibrateFromBenchTrial", "WineDetails", "PrintWorkOrder",
+                             "ExportPdf", "CopyWorkOrder", "Preferences"}) {
+        const auto* a = shell.form->findChild<QAction*>(QString::fromLatin1(name));
+        texts.insert(QString::fromLatin1(name), a != nullptr ? std::pair{a->text(), a->statusTip()}
+                                                             : std::pair<QString, QString>{});
+    }
+    return texts;
+}
+
 } // namespace
 
 class TranslationsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Settings of this run (the chart shown, units) stay in a folder of its own.
+    void initTestCase() {
+        QVERIFY(settingsDir_.isValid());
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    }
+
     // Nothing installed: every text is the English one, to the character.
     void englishByDefault() {
         for (const std::string& m : CoreMessages()) {
@@ -301,11 +376,13 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QStringList, menus);
         QFETCH(QString, cancel);
+        const auto english = NewCommandTexts(); // before the language is installed
         Translations translations;
         QVERIFY(translations.install(language));
         QVERIFY2(translations.qtTextsLoaded(), "Qt's own translations (qt6-translations-l10n)");
 
         TestShell shell;
+        InstallPlanViews(*shell.form);
         InstallToolsMenu(*shell.form);
         QStringList titles;
         for (QAction* a : shell.form->menuBar()->actions())
@@ -338,6 +415,15 @@ private slots:
         for (const auto& [name, keys] : shortcuts)
             QCOMPARE(shell.form->action(QString::fromLatin1(name))->shortcut(),
                      QKeySequence(QString::fromLatin1(keys)));
+        // The commands that came with the desktop features speak it too:
+        // caption and hint differ from the English ones.
+        for (const auto& [name, texts] : english.asKeyValueRange()) {
+            const QAction* a = shell.form->findChild<QAction*>(name);
+            QVERIFY2(a, qPrintable(name));
+            QVERIFY2(a->text() != texts.first &&
+                         (texts.second.isEmpty() || a->statusTip() != texts.second),
+                     qPrintable(language + QLatin1Char(' ') + a->text()));
+        }
         // A hint keeps its two parts.
         QAction* open = shell.form->action(QStringLiteral("FileOpen"));
         QVERIFY(!open->toolTip().isEmpty() && open->toolTip() != QStringLiteral("Open"));
@@ -373,6 +459,95 @@ private slots:
             const QString noSuch = CoreText(NoSuchTreatmentMessage(5, 3));
             QVERIFY2(noSuch.contains(QLatin1Char('5')) && noSuch.contains(QLatin1Char('3')),
                      qPrintable(noSuch));
+        }
+    }
+
+    // The messages of the desktop features: the checks of the wine details,
+    // what an opened file says about its details, the restore question; each
+    // translated with its numbers in place.
+    void featureMessagesInEachLanguage() {
+        const QList<std::string> checks = WineDetailsMessages();
+        const QList<std::string> warnings = DetailsWarnings();
+        for (const std::string& m : checks + warnings)
+            QVERIFY(!m.empty());
+        // English as it comes from the rules while nothing is installed.
+        for (const std::string& m : checks)
+            QCOMPARE(WineDetailsMessage(m), QString::fromStdString(m));
+        for (const std::string& m : warnings)
+            QCOMPARE(DetailsWarningText(m), QString::fromStdString(m));
+        QCOMPARE(RecoveryKeeper::tr("Restore %n unsaved wines?", nullptr, 2),
+                 QStringLiteral("Restore 2 unsaved wines?"));
+
+        static const QRegularExpression number(QStringLiteral("\\d[\\d ]*(\\.\\d+)?"));
+        const auto numbers = [](const QString& text) {
+            QStringList found;
+            for (auto it = number.globalMatch(text); it.hasNext();)
+                found << it.next().captured();
+            return found;
+        };
+        for (const QString& language : kTranslated) {
+            Translations translations;
+            QVERIFY(translations.install(language));
+            const auto shown = [&](const std::string& m, const QString& text) {
+                const QString english = QString::fromStdString(m);
+                QVERIFY2(text != english, qPrintable(language + QStringLiteral(": ") + english));
+                QVERIFY2(!text.contains(QLatin1Char('%')), qPrintable(text));
+                // Limits, counts, dates and versions keep their digits.
+                for (const QString& n : numbers(english))
+                    QVERIFY2(text.contains(n.trimmed()),
+                             qPrintable(text + QStringLiteral(" / ") + n));
+            };
+            for (const std::string& m : checks)
+                shown(m, WineDetailsMessage(m));
+            for (const std::string& m : warnings)
+                shown(m, DetailsWarningText(m));
+            // One wine and several take their own forms.
+            const QString one = RecoveryKeeper::tr("Restore %n unsaved wines?", nullptr, 1);
+            const QString two = RecoveryKeeper::tr("Restore %n unsaved wines?", nullptr, 2);
+            QVERIFY2(one.contains(QLatin1Char('1')) && two.contains(QLatin1Char('2')) &&
+                         QString(one).replace(QLatin1Char('1'), QLatin1Char('2')) != two,
+                     qPrintable(one + QStringLiteral(" / ") + two));
+        }
+    }
+
+    // The printed work order is for the cellar: its own words in the user's
+    // language, the report and the plan on it as the wine window shows them.
+    // A picture of the page per language is written for review.
+    void workOrderPageInEachLanguage() {
+        plan::WineDetails details;
+        details.volume = "12000";
+        details.label = "Tank 12";
+        details.analysisDate = "2024-03-15";
+        details.notes = "Taste before bottling.";
+        TestShell shell(false);
+        TMDIChild* w = shell.openWine(QStringLiteral(ORVA_EXAMPLES_DIR "/merlot-2023.orv"));
+        QVERIFY(w);
+        QVERIFY(wine::TreatmentCount(w->WineClass) > 0); // the lines to fill in are there
+        const WorkOrder order =
+            MakeWorkOrder(w->WineClass, details, plan::PlanUnits{}, 7, QDate(2024, 3, 20));
+        const QString english = WorkOrderHtml(order);
+        QVERIFY(english.contains(QStringLiteral("Cellar work order")) &&
+                english.contains(QStringLiteral("Done in the cellar")));
+        for (const QString& language : kTranslated) {
+            Translations translations;
+            QVERIFY(translations.install(language));
+            const QString html = WorkOrderHtml(order);
+            for (const char* word : {"Cellar work order", "Lot or vessel:", "Analysis date:",
+                                     "Done in the cellar", "Measured pH", "Done by"})
+                QVERIFY2(!html.contains(QLatin1String(word)),
+                         qPrintable(language + QLatin1Char(' ') + QLatin1String(word)));
+            for (const QString& line : order.report + order.plan)
+                QVERIFY2(html.contains(line.toHtmlEscaped()), qPrintable(line));
+            QTextDocument page;
+            page.setHtml(html);
+            page.setTextWidth(760);
+            QImage picture(page.size().toSize(), QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            QPainter painter(&picture);
+            page.drawContents(&painter);
+            painter.end();
+            QVERIFY(
+                picture.save(PictureFolder(language) + QStringLiteral("/work-order.png"), "PNG"));
         }
     }
 
@@ -447,6 +622,14 @@ private slots:
         dialogs.emplace_back(QStringLiteral("welcome"), std::make_unique<TWelcomeBox>(&parent));
         dialogs.emplace_back(QStringLiteral("preferences"),
                              std::make_unique<TPreferencesDlg>(&parent));
+        plan::WineDetails details;
+        details.volume = "12000";
+        details.label = "Tank 12";
+        details.analysisDate = "2024-03-15";
+        details.notes = "Taste before bottling.";
+        dialogs.emplace_back(
+            QStringLiteral("wine-details"),
+            std::make_unique<TWineDetailsDlg>(prompter, details, plan::VolumeUnit::Litre, &parent));
 
         const QString folder = PictureFolder(language);
         QStringList problems;
@@ -463,8 +646,8 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n")));
     }
 
-    // The README's picture of the German program: two sample wines, the
-    // Initial Data dialog of a third in front. Taken on a real display only:
+    // The README's picture of the German program: a sample wine with its
+    // chart and cellar plan, its Wine Details dialog in front. Taken on a real display only:
     // scripts/screenshot runs this under xvfb-run with ORVA_GERMAN_SCREENSHOT
     // naming the picture.
     void germanScreenshot() {
@@ -474,33 +657,42 @@ private slots:
         Translations translations;
         QVERIFY(translations.install(QStringLiteral("de")));
         TestShell shell;
+        InstallPlanViews(*shell.form);
         InstallToolsMenu(*shell.form);
         shell.form->move(0, 0);
-        shell.form->resize(1000, 640);
+        shell.form->resize(1000, 720);
         const QString examples = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../examples/");
-        for (const char* name : {"chardonnay-2022.orv", "merlot-2023.orv"})
-            QVERIFY(shell.openWine(examples + QString::fromLatin1(name)));
+        TMDIChild* w = shell.openWine(examples + QStringLiteral("merlot-2023.orv"));
+        QVERIFY(w);
         shell.form->action(QStringLiteral("WindowTileHorizontal"))->trigger();
         shell.form->statusBar()->showMessage(
-            shell.form->action(QStringLiteral("FileOpen"))->statusTip());
-        QTest::qWait(100);
+            shell.form->findChild<QAction*>(QStringLiteral("WineDetails"))->statusTip());
+        QTest::qWait(200);
         QPixmap picture = shell.form->grab();
 
-        // The Initial Data dialog of a new wine, drawn where it opens.
-        TInitialDataDlg dialog(shell.prompter, shell.pauser, shell.form.get());
-        FillInitialDataDialog(&dialog, InitialFields{});
+        // The Wine Details dialog of the wine, drawn where it opens.
+        plan::WineDetails details;
+        details.volume = "12000";
+        details.label = "Tank 12";
+        details.analysisDate = "2024-03-15";
+        details.notes = "Vor der Abf\u00fcllung verkosten.";
+        TWineDetailsDlg dialog(shell.prompter, details, plan::VolumeUnit::Litre, shell.form.get());
+        dialog.resize(440, 280);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::qWait(100);
         const QPixmap front = dialog.grab();
         QPainter painter(&picture);
-        const QPoint at((picture.width() - front.width()) / 2,
-                        (picture.height() - front.height()) / 2 + 40);
+        const QPoint at(picture.width() - front.width() - 40,
+                        (picture.height() - front.height()) / 2 + 60);
         painter.fillRect(QRect(at, front.size()).adjusted(-1, -1, 1, 1), Qt::darkGray);
         painter.drawPixmap(at, front);
         painter.end();
         QVERIFY(picture.save(target, "PNG"));
     }
+
+private:
+    QTemporaryDir settingsDir_;
 };
 
 QTEST_MAIN(TranslationsTest)

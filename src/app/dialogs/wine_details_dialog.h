@@ -8,11 +8,17 @@
 
 #include <QDialog>
 
+#include <string_view>
+
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 
 namespace orva::app {
+
+// A message of the checks of the details in the user's language (the
+// English text itself where no translation is installed).
+QString WineDetailsMessage(std::string_view english);
 
 class TWineDetailsDlg : public QDialog {
     Q_OBJECT

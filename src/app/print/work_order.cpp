@@ -5,6 +5,7 @@
 #include "text/codepage.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMimeData>
@@ -33,6 +34,12 @@ const QStringList kHeadings = {
 
 QString Escaped(const QString& s) {
     return s.toHtmlEscaped();
+}
+
+// The page's own words are in the user's language, for the cellar; the
+// report and the cellar plan on it stay as the wine window shows them.
+QString Page(const char* english) {
+    return QCoreApplication::translate("orva::app::WorkOrderPage", english);
 }
 
 } // namespace
@@ -93,31 +100,44 @@ QString WorkOrderHtml(const WorkOrder& order) {
                                         "New',monospace;font-size:8.5pt;");
     QString html = QStringLiteral("<html><body style=\"font-family:'DejaVu Sans',sans-serif;"
                                   "font-size:10pt;\">");
-    html += QStringLiteral("<p style=\"font-size:9pt;\">%1 &mdash; Cellar work order</p>")
-                .arg(Escaped(kProduct));
+    html +=
+        QStringLiteral("<p style=\"font-size:9pt;\">%1 &mdash; %2</p>")
+            .arg(Escaped(kProduct),
+                 Escaped(Page(QT_TRANSLATE_NOOP("orva::app::WorkOrderPage", "Cellar work order"))));
     html += QStringLiteral("<h2>%1</h2>").arg(Escaped(order.wineName));
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
     const auto field = [&](const QString& caption, const QString& value) {
         html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                    .arg(caption, value.isEmpty() ? QStringLiteral("&mdash;") : Escaped(value));
+                    .arg(Escaped(caption),
+                         value.isEmpty() ? QStringLiteral("&mdash;") : Escaped(value));
     };
-    field(QStringLiteral("Lot or vessel:"), order.label);
-    field(QStringLiteral("Volume:"), order.volume);
-    field(QStringLiteral("Analysis date:"), order.analysisDate);
-    field(QStringLiteral("Print date:"), order.printDate);
+    field(Page(QT_TRANSLATE_NOOP("orva::app::WorkOrderPage", "Lot or vessel:")), order.label);
+    field(Page(QT_TRANSLATE_NOOP("orva::app::WorkOrderPage", "Volume:")), order.volume);
+    field(Page(QT_TRANSLATE_NOOP("orva::app::WorkOrderPage", "Analysis date:")),
+          order.analysisDate);
+    field(Page(QT_TRANSLATE_NOOP("orva::app::WorkOrderPage", "Print date:")), order.printDate);
     html += QStringLiteral("</table>");
     html += QStringLiteral("<pre style=\"%1\">%2</pre>")
                 .arg(mono, Escaped(order.report.join(QLatin1Char('\n'))));
     html += QStringLiteral("<pre style=\"%1\">%2</pre>")
                 .arg(mono, Escaped(order.plan.join(QLatin1Char('\n'))));
     if (!order.notes.isEmpty())
-        html += QStringLiteral("<p><b>Notes</b></p><p style=\"white-space:pre-wrap;\">%1</p>")
-                    .arg(Escaped(order.notes));
+        html += QStringLiteral("<p><b>%1</b></p><p style=\"white-space:pre-wrap;\">%2</p>")
+                    .arg(Escaped(Page(QT_TRANSLATE_NOOP("orva::app::WorkOrderPage", "Notes"))),
+                         Escaped(order.notes));
     if (!order.treatments.isEmpty()) {
-        html += QStringLiteral("<p><b>Done in the cellar</b></p>"
-                               "<table border=\"1\" cellspacing=\"0\" cellpadding=\"9\" "
-                               "width=\"100%\"><tr><th>Treatment</th><th>Done by</th>"
-                               "<th>Date</th><th>Measured pH</th><th>Measured TA</th></tr>");
+        html +=
+            QStringLiteral("<p><b>%1</b></p>"
+                           "<table border=\"1\" cellspacing=\"0\" cellpadding=\"9\" "
+                           "width=\"100%\"><tr><th>%2</th><th>%3</th><th>%4</th><th>%5</th>"
+                           "<th>%6</th></tr>")
+                .arg(Escaped(
+                         Page(QT_TRANSLATE_NOOP("orva::app::WorkOrderPage", "Done in the cellar"))),
+                     Escaped(Page(QT_TRANSLATE_NOOP("orva::app::WorkOrderPage", "Treatment"))),
+                     Escaped(Page(QT_TRANSLATE_NOOP("orva::app::WorkOrderPage", "Done by"))),
+                     Escaped(Page(QT_TRANSLATE_NOOP("orva::app::WorkOrderPage", "Date"))),
+                     Escaped(Page(QT_TRANSLATE_NOOP("orva::app::WorkOrderPage", "Measured pH"))),
+                     Escaped(Page(QT_TRANSLATE_NOOP("orva::app::WorkOrderPage", "Measured TA"))));
         for (const QString& t : order.treatments)
             html += QStringLiteral("<tr><td width=\"28%\">%1</td><td width=\"24%\">&nbsp;</td>"
                                    "<td width=\"16%\">&nbsp;</td><td width=\"16%\">&nbsp;</td>"
@@ -153,7 +173,8 @@ bool ExportWorkOrderPdf(const WorkOrder& order, const QString& path) {
         writer.setPageSize(LocalePageSize());
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setResolution(300);
-        writer.setTitle(QStringLiteral("Cellar work order: ") + order.wineName);
+        writer.setTitle(Page(QT_TRANSLATE_NOOP("orva::app::WorkOrderPage", "Cellar work order: %1"))
+                            .arg(order.wineName));
         writer.setCreator(kProduct);
         PrintWorkOrder(order, writer);
     } // the file is complete once the writer is gone

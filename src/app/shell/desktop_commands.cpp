@@ -54,15 +54,15 @@ DesktopCommands::DesktopCommands(TMainForm& form) : QObject(&form), form_(form) 
 
     // Edit: Undo and Redo of the active wine.
     group_ = new QUndoGroup(this);
-    undo_ = group_->createUndoAction(&form, QStringLiteral("&Undo"));
+    undo_ = group_->createUndoAction(&form, tr("&Undo"));
     undo_->setObjectName(QStringLiteral("EditUndo"));
     undo_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    undo_->setStatusTip(QStringLiteral("Undo the last change of the wine"));
-    redo_ = group_->createRedoAction(&form, QStringLiteral("&Redo"));
+    undo_->setStatusTip(tr("Undo the last change of the wine"));
+    redo_ = group_->createRedoAction(&form, tr("&Redo"));
     redo_->setObjectName(QStringLiteral("EditRedo"));
     redo_->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
-    redo_->setStatusTip(QStringLiteral("Do again the change last undone"));
+    redo_->setStatusTip(tr("Do again the change last undone"));
     for (QAction* a : {undo_, redo_})
         a->setShortcutContext(Qt::ApplicationShortcut);
 
@@ -73,10 +73,10 @@ DesktopCommands::DesktopCommands(TMainForm& form) : QObject(&form), form_(form) 
     if (auto* tools = form.findChild<QToolBar*>(QStringLiteral("ToolBar"))) {
         QAction* toggle = tools->toggleViewAction();
         toggle->setObjectName(QStringLiteral("ViewToolBar"));
-        toggle->setText(QStringLiteral("&Tool Bar"));
+        toggle->setText(tr("&Tool Bar"));
         shown << toggle;
     }
-    auto* status = new QAction(QStringLiteral("&Status Bar"), &form);
+    auto* status = new QAction(tr("&Status Bar"), &form);
     status->setObjectName(QStringLiteral("ViewStatusBar"));
     status->setCheckable(true);
     status->setChecked(true);
@@ -86,8 +86,7 @@ DesktopCommands::DesktopCommands(TMainForm& form) : QObject(&form), form_(form) 
 
     // Wine -> Recent Files, after the described entries and before Exit.
     QMenu* wine = MenuNamed(form, "WineMenu");
-    auto* recent =
-        new QMenu(QCoreApplication::translate("orva::app::DesktopCommands", "&Recent Files"), wine);
+    auto* recent = new QMenu(tr("&Recent Files"), wine);
     recent->setObjectName(QStringLiteral("RecentFilesMenu"));
     QAction* exit = form.action(QStringLiteral("FileExit"));
     wine->insertMenu(exit, recent);
@@ -149,21 +148,23 @@ void DesktopCommands::beforeChange(QAction* command) {
     if (w == nullptr)
         return;
     windowShown(w);
+    // The name of the change in the Undo and Redo entries: the command's
+    // caption without its access key.
     QString text = command->text().remove(QLatin1Char('&'));
-    if (command->objectName() == QLatin1String("EditTreatment"))
-        text = QStringLiteral("Edit Treatment");
+    const bool edit = command->objectName() == QLatin1String("EditTreatment");
+    if (edit)
+        text = tr("Edit Treatment");
     else if (command->objectName() == QLatin1String("DeleteTreatment"))
-        text = QStringLiteral("Delete Treatment");
-    pending_ = Pending{w, WineState::of(*w), text};
+        text = tr("Delete Treatment");
+    pending_ = Pending{w, WineState::of(*w), text, edit};
 }
 
 void DesktopCommands::afterCommand() {
     if (pending_ && pending_->window) {
         TMDIChild* w = pending_->window;
         WineState after = WineState::of(*w);
-        if (w->WineClass.EditTreatmentNumber == 0 &&
-            pending_->text == QLatin1String("Edit Treatment"))
-            pending_->text = QStringLiteral("Initial Data");
+        if (w->WineClass.EditTreatmentNumber == 0 && pending_->editTreatment)
+            pending_->text = tr("Initial Data");
         if (!after.sameAs(pending_->before))
             UndoStackOf(*w)->push(
                 new WineChangeCommand(*w, pending_->before, after, pending_->text));

@@ -74,6 +74,7 @@ private:
         QPointer<TMDIChild> window;
         WineState before;
         QString text;
+        bool editTreatment = false; // Edit Treatment (of treatment 0: the initial data)
     };
     std::optional<Pending> pending_;
 };

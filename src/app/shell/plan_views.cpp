@@ -9,10 +9,10 @@
 #include "app/wine/wine_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QSplitter>
@@ -64,11 +64,8 @@ void attachChart(TMDIChild& window, bool shown) {
         window.resize(std::max(window.width(), 710), 560);
 }
 
-QAction* menuAction(QMenuBar* bar, const QString& title) {
-    for (QAction* a : bar->actions())
-        if (a->text() == title)
-            return a;
-    return nullptr;
+QString Text(const char* english) {
+    return QCoreApplication::translate("orva::app::PlanViews", english);
 }
 
 } // namespace
@@ -78,17 +75,16 @@ WineChartView* ChartOf(TMDIChild& window) {
 }
 
 void InstallPlanViews(TMainForm& form) {
-    QMenuBar* bar = form.menuBar();
     auto* mdi = form.findChild<QMdiArea*>(QStringLiteral("MdiArea"));
 
     // View → Chart, after the frame's own view choices.
-    auto* chart = new QAction(QStringLiteral("&Chart"), &form);
+    auto* chart = new QAction(Text(QT_TRANSLATE_NOOP("orva::app::PlanViews", "&Chart")), &form);
     chart->setObjectName(QStringLiteral("ViewChart"));
     chart->setCheckable(true);
     chart->setChecked(chartShown());
-    chart->setToolTip(QStringLiteral("Chart"));
-    chart->setStatusTip(
-        QStringLiteral("Shows or hides the chart of the forecast below the report"));
+    chart->setToolTip(Text(QT_TRANSLATE_NOOP("orva::app::PlanViews", "Chart")));
+    chart->setStatusTip(Text(QT_TRANSLATE_NOOP(
+        "orva::app::PlanViews", "Shows or hides the chart of the forecast below the report")));
     AddToSharedMenu(form, SharedMenu::View, {chart});
     QObject::connect(chart, &QAction::toggled, &form, [&form](bool on) {
         QSettings().setValue(QString::fromLatin1(kChartSetting), on);
@@ -110,15 +106,19 @@ void InstallPlanViews(TMainForm& form) {
         attachChart(*w, chartShown());
 
     // Treatments: after a separator, the explorer and the calibration.
-    QMenu* treatments = menuAction(bar, QStringLiteral("&Treatments"))->menu();
-    auto* explore = new QAction(QStringLiteral("E&xplore…"), &form);
+    // (Found by name: its caption is in the user's language.)
+    QMenu* treatments = form.findChild<QMenu*>(QStringLiteral("TreatmentsMenu"));
+    auto* explore =
+        new QAction(Text(QT_TRANSLATE_NOOP("orva::app::PlanViews", "E&xplore…")), &form);
     explore->setObjectName(QStringLiteral("ExploreTargets"));
-    explore->setStatusTip(
-        QStringLiteral("Forecasts the wine over a range of targets of one treatment"));
-    auto* calibrate = new QAction(QStringLiteral("Calibrate from &Bench Trial…"), &form);
+    explore->setStatusTip(Text(QT_TRANSLATE_NOOP(
+        "orva::app::PlanViews", "Forecasts the wine over a range of targets of one treatment")));
+    auto* calibrate = new QAction(
+        Text(QT_TRANSLATE_NOOP("orva::app::PlanViews", "Calibrate from &Bench Trial…")), &form);
     calibrate->setObjectName(QStringLiteral("CalibrateFromBenchTrial"));
-    calibrate->setStatusTip(QStringLiteral(
-        "Finds the buffer capacity that explains the pH measured after a bench trial"));
+    calibrate->setStatusTip(Text(QT_TRANSLATE_NOOP(
+        "orva::app::PlanViews",
+        "Finds the buffer capacity that explains the pH measured after a bench trial")));
     treatments->addSeparator();
     treatments->addAction(explore);
     treatments->addAction(calibrate);
@@ -136,7 +136,8 @@ void InstallPlanViews(TMainForm& form) {
         if (wine::TreatmentCount(w->WineClass) == 0) {
             form.prompter().message(
                 MessageKind::Information,
-                QStringLiteral("This wine has no treatment to explore. Add one first."),
+                Text(QT_TRANSLATE_NOOP("orva::app::PlanViews",
+                                       "This wine has no treatment to explore. Add one first.")),
                 Buttons::Ok, Answer::Ok);
             return;
         }

@@ -3,6 +3,7 @@
 #include "app/shell/main_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -35,9 +36,10 @@ void RecentFiles::add(const QString& path) {
 }
 
 QString RecentFiles::goneMessage(const QString& path) {
-    return QStringLiteral("The file ") + path +
-           QStringLiteral(" can no longer be found. It has been removed from the list of "
-                          "recent files.");
+    return QCoreApplication::translate("orva::app::RecentFiles",
+                                       "The file %1 can no longer be found. It has been removed "
+                                       "from the list of recent files.")
+        .arg(path);
 }
 
 void RecentFiles::choose(int index) {
@@ -61,7 +63,8 @@ void RecentFiles::fillMenu() {
         old->deleteLater();
     }
     if (files_.isEmpty()) {
-        menu_.addAction(QStringLiteral("(none)"))->setEnabled(false);
+        menu_.addAction(QCoreApplication::translate("orva::app::RecentFiles", "(none)"))
+            ->setEnabled(false);
         return;
     }
     for (int i = 0; i < files_.size(); ++i) {

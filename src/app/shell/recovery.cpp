@@ -144,7 +144,7 @@ int RecoveryKeeper::offer() {
         return 0;
     }
     const Answer answer = form_.prompter().message(
-        MessageKind::Warning, QStringLiteral("Restore %1 unsaved wines?").arg(count),
+        MessageKind::Warning, tr("Restore %n unsaved wines?", nullptr, static_cast<int>(count)),
         Buttons::YesNo, Answer::Yes);
     if (answer != Answer::Yes && answer != Answer::No)
         return 0; // not decided: offered again at the next start
@@ -153,9 +153,11 @@ int RecoveryKeeper::offer() {
         for (const Leftover& l : found)
             for (const RecoveredWine& w : l.wines) {
                 const bool unsaved = w.path.isEmpty();
-                const QString caption = unsaved ? QStringLiteral("Unsaved Wine ") +
-                                                      QString::number(form_.WineWindowCount() + 1)
-                                                : FileNameOf(w.path);
+                // The caption a new wine gets.
+                const QString caption =
+                    unsaved ? QCoreApplication::translate("orva::app::TMainForm", "Unsaved Wine %1")
+                                  .arg(form_.WineWindowCount() + 1)
+                            : FileNameOf(w.path);
                 form_.AddWineWindow(
                     caption, unsaved ? QString::fromUtf16(kUnsavedFileName) : w.path, w.rec, true);
                 ++restored;

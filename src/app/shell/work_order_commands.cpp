@@ -101,7 +101,7 @@ void PrintExecute(TMainForm& form) {
         return;
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, form.dialogParent());
-    dialog.setWindowTitle(QStringLiteral("Print Work Order"));
+    dialog.setWindowTitle(QCoreApplication::translate("orva::app::WorkOrder", "Print Work Order"));
     if (dialog.exec() == QDialog::Accepted)
         PrintWorkOrder(WorkOrderOf(form, *w), printer);
 }
@@ -113,7 +113,7 @@ void PrintPreviewExecute(TMainForm& form) {
     const WorkOrder order = WorkOrderOf(form, *w);
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, form.dialogParent());
-    preview.setWindowTitle(QStringLiteral("Print Preview"));
+    preview.setWindowTitle(QCoreApplication::translate("orva::app::WorkOrder", "Print Preview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&order](QPrinter* p) { PrintWorkOrder(order, *p); });
     preview.exec();
@@ -124,7 +124,9 @@ void ExportPdfExecute(TMainForm& form) {
     if (w == nullptr)
         return;
     const auto chosen = form.prompter().saveFileName(
-        QStringLiteral("Export PDF"), QStringLiteral("PDF files (*.pdf)"), form.saveFolder());
+        QCoreApplication::translate("orva::app::WorkOrder", "Export PDF"),
+        QCoreApplication::translate("orva::app::WorkOrder", "PDF files (*.pdf)"),
+        form.saveFolder());
     if (!chosen)
         return;
     QString path = *chosen;
@@ -132,11 +134,14 @@ void ExportPdfExecute(TMainForm& form) {
         path += QStringLiteral(".pdf");
     if (!ExportWorkOrderPdf(WorkOrderOf(form, *w), path)) {
         form.prompter().message(MessageKind::Warning,
-                                QStringLiteral("The PDF could not be written to ") + path,
+                                QCoreApplication::translate("orva::app::WorkOrder",
+                                                            "The PDF could not be written to %1")
+                                    .arg(path),
                                 Buttons::Ok, Answer::Ok);
         return;
     }
-    form.statusBar()->showMessage(QStringLiteral("PDF saved: ") + path, 4000);
+    form.statusBar()->showMessage(
+        QCoreApplication::translate("orva::app::WorkOrder", "PDF saved: %1").arg(path), 4000);
 }
 
 void CopyExecute(TMainForm& form) {
@@ -150,28 +155,41 @@ void InstallWorkOrderCommands(TMainForm& form) {
     QAction* details =
         MakeAction(form, "WineDetails",
                    QCoreApplication::translate("orva::app::WorkOrder", "Wine &Details…"), {},
-                   QStringLiteral("Wine Details|Batch volume, lot or vessel, analysis date and "
-                                  "notes of the wine"),
+                   QCoreApplication::translate("orva::app::WorkOrder",
+                                               "Wine Details|Batch volume, lot or vessel, "
+                                               "analysis date and notes of the wine"),
                    WineDetailsExecute);
     QAction* print = MakeAction(
         form, "PrintWorkOrder", QCoreApplication::translate("orva::app::WorkOrder", "&Print…"),
         QStringLiteral("Ctrl+Shift+P"),
-        QStringLiteral("Print|Print the cellar work order of the wine"), PrintExecute);
+        QCoreApplication::translate("orva::app::WorkOrder",
+                                    "Print|Print the cellar work order of the wine"),
+        PrintExecute);
     print->setIcon(PrintIcon());
     QAction* preview =
         MakeAction(form, "PrintPreview",
                    QCoreApplication::translate("orva::app::WorkOrder", "Print Pre&view…"), {},
-                   QStringLiteral("Print Preview|Show the cellar work order as it will be printed"),
+                   QCoreApplication::translate(
+                       "orva::app::WorkOrder",
+                       "Print Preview|Show the cellar work order as it will be printed"),
                    PrintPreviewExecute);
     QAction* pdf = MakeAction(
         form, "ExportPdf", QCoreApplication::translate("orva::app::WorkOrder", "&Export PDF…"), {},
-        QStringLiteral("Export PDF|Save the cellar work order as a PDF file"), ExportPdfExecute);
+        QCoreApplication::translate("orva::app::WorkOrder",
+                                    "Export PDF|Save the cellar work order as a PDF file"),
+        ExportPdfExecute);
     QAction* copy = MakeAction(
-        form, "CopyWorkOrder", QStringLiteral("&Copy"), QStringLiteral("Ctrl+Shift+C"),
-        QStringLiteral("Copy|Copy the report and the cellar plan to the clipboard"), CopyExecute);
+        form, "CopyWorkOrder", QCoreApplication::translate("orva::app::WorkOrder", "&Copy"),
+        QStringLiteral("Ctrl+Shift+C"),
+        QCoreApplication::translate("orva::app::WorkOrder",
+                                    "Copy|Copy the report and the cellar plan to the clipboard"),
+        CopyExecute);
     QAction* preferences = MakeAction(
-        form, "Preferences", QStringLiteral("&Preferences\u2026"), QStringLiteral("Ctrl+,"),
-        QStringLiteral("Preferences|Units of the cellar plan and the language"),
+        form, "Preferences",
+        QCoreApplication::translate("orva::app::ToolsMenu", "&Preferences\u2026"),
+        QStringLiteral("Ctrl+,"),
+        QCoreApplication::translate("orva::app::ToolsMenu",
+                                    "Preferences|Units of the cellar plan and the language"),
         PreferencesExecute);
 
     // Wine menu: the new commands go between Save As and the separator above Exit.
@@ -186,7 +204,8 @@ void InstallWorkOrderCommands(TMainForm& form) {
     AddToSharedMenu(form, SharedMenu::Edit, {copy});
     AddToSharedMenu(form, SharedMenu::Tools, {preferences});
 
-    auto* bar = new QToolBar(QStringLiteral("Work Order"), &form);
+    auto* bar =
+        new QToolBar(QCoreApplication::translate("orva::app::WorkOrder", "Work Order"), &form);
     bar->setObjectName(QStringLiteral("WorkOrderBar"));
     bar->setMovable(false);
     bar->setFloatable(false);

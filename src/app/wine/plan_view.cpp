@@ -7,15 +7,70 @@
 #include "plan/details_block.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace orva::app {
+
+namespace {
+
+constexpr char kContext[] = "orva::app::PlanView";
+
+// What opening a wine file says about the details after its record, for
+// lupdate; looked up by the English text.
+[[maybe_unused]] const char* const kWarnings[] = {
+    QT_TRANSLATE_NOOP("orva::app::PlanView",
+                      "The file holds unknown data after the wine record, which was ignored."),
+    QT_TRANSLATE_NOOP("orva::app::PlanView",
+                      "The wine details after the record are cut short and were ignored."),
+    QT_TRANSLATE_NOOP("orva::app::PlanView",
+                      "The wine details after the record are damaged and were ignored."),
+    QT_TRANSLATE_NOOP("orva::app::PlanView",
+                      "The wine details after the record could not be read."),
+    QT_TRANSLATE_NOOP("orva::app::PlanView",
+                      "The file holds unknown data after the wine details, which was ignored; "
+                      "saving leaves it out."),
+};
+
+QString Translated(const QString& english) {
+    const QByteArray key = english.toUtf8();
+    return QCoreApplication::translate(kContext, key.constData());
+}
+
+} // namespace
+
+QString DetailsWarningText(const std::string& english) {
+    QString text = QString::fromStdString(english);
+    // Most warnings end in the same sentence about the wine itself.
+    const QString kept =
+        QStringLiteral(" The wine itself opened intact; saving writes the details anew.");
+    QString tail;
+    if (text.endsWith(kept)) {
+        text.chop(kept.size());
+        tail = QLatin1Char(' ') +
+               QCoreApplication::translate(
+                   "orva::app::PlanView",
+                   "The wine itself opened intact; saving writes the details anew.");
+    }
+    static const QRegularExpression later(
+        QStringLiteral("^The wine details were written by a later version of the program "
+                       "\\(block version (\\d+)\\) and were ignored\\.$"));
+    if (const auto m = later.match(text); m.hasMatch())
+        text = QCoreApplication::translate("orva::app::PlanView",
+                                           "The wine details were written by a later version of "
+                                           "the program (block version %1) and were ignored.")
+                   .arg(m.captured(1));
+    else
+        text = Translated(text);
+    return text + tail;
+}
 
 QPlainTextEdit* MakePlanView(TMDIChild& window, QPlainTextEdit* memo, QWidget* top) {
     auto* splitter = new QSplitter(Qt::Vertical, &window);
@@ -30,10 +85,12 @@ QPlainTextEdit* MakePlanView(TMDIChild& window, QPlainTextEdit* memo, QWidget* t
     view->setLineWrapMode(QPlainTextEdit::NoWrap);
     view->setFont(memo->font());
     view->setPalette(memo->palette());
-    auto* details = new QPushButton(QStringLiteral("Wine Details\u2026"), lower);
+    auto* details = new QPushButton(
+        QCoreApplication::translate("orva::app::PlanView", "Wine Details\u2026"), lower);
     details->setObjectName(QStringLiteral("WineDetailsButton"));
-    details->setToolTip(QStringLiteral("Set the batch volume, lot or vessel, analysis date and "
-                                       "notes of this wine"));
+    details->setToolTip(QCoreApplication::translate(
+        "orva::app::PlanView",
+        "Set the batch volume, lot or vessel, analysis date and notes of this wine"));
     QObject::connect(details, &QPushButton::clicked, &window, [&window]() {
         if (window.mdiArea() != nullptr)
             window.mdiArea()->setActiveSubWindow(&window);
@@ -66,7 +123,7 @@ void OpenWineDetails(TMainForm& form, TMDIChild& window, const std::filesystem::
     window.Details = read.details.details;
     window.FillPlan();
     if (!read.details.warning.empty())
-        form.statusBar()->showMessage(QString::fromStdString(read.details.warning));
+        form.statusBar()->showMessage(DetailsWarningText(read.details.warning));
 }
 
 } // namespace orva::app

@@ -5,7 +5,10 @@
 #include "plan/wine_details.h"
 #include "wine/wine_class.h"
 
+#include <QString>
+
 #include <filesystem>
+#include <string>
 
 class QPlainTextEdit;
 class QWidget;
@@ -26,5 +29,9 @@ void ShowPlan(QPlainTextEdit& view, const wine::TWineClass& wine, const plan::Wi
 // Reads the details after the record of an opened wine file into its window;
 // a damaged block leaves them empty and shows the warning in the status bar.
 void OpenWineDetails(TMainForm& form, TMDIChild& window, const std::filesystem::path& file);
+
+// That warning in the user's language (the English text where no
+// translation is installed).
+QString DetailsWarningText(const std::string& english);
 
 } // namespace orva::app
