@@ -11,6 +11,7 @@
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QUrl>
 
 namespace orva::app {
 
@@ -110,6 +111,11 @@ QString WorkOrderHtml(const WorkOrder& order) {
                 .arg(mono, Escaped(order.report.join(QLatin1Char('\n'))));
     html += QStringLiteral("<pre style=\"%1\">%2</pre>")
                 .arg(mono, Escaped(order.plan.join(QLatin1Char('\n'))));
+    if (!order.chart.isNull())
+        html += QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
+                    .arg(QString::fromLatin1(kWorkOrderChartName))
+                    .arg(kWorkOrderChartWidth)
+                    .arg(kWorkOrderChartHeight);
     if (!order.notes.isEmpty())
         html += QStringLiteral("<p><b>Notes</b></p><p style=\"white-space:pre-wrap;\">%1</p>")
                     .arg(Escaped(order.notes));
@@ -129,13 +135,20 @@ QString WorkOrderHtml(const WorkOrder& order) {
     return html;
 }
 
+void FillWorkOrderDocument(const WorkOrder& order, QTextDocument& doc) {
+    if (!order.chart.isNull())
+        doc.addResource(QTextDocument::ImageResource,
+                        QUrl(QString::fromLatin1(kWorkOrderChartName)), order.chart);
+    doc.setHtml(WorkOrderHtml(order));
+}
+
 void PrintWorkOrder(const WorkOrder& order, QPagedPaintDevice& device) {
     // Laid out on the device itself, so that point sizes and the page width
     // are those of the paper, and paginated to the printable area.
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(&device);
     doc.setDocumentMargin(0);
-    doc.setHtml(WorkOrderHtml(order));
+    FillWorkOrderDocument(order, doc);
     const int dpi = device.logicalDpiX();
     doc.setPageSize(device.pageLayout().paintRectPixels(dpi).size());
     doc.print(&device);
