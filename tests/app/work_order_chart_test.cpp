@@ -39,8 +39,8 @@ QStringList ImagesIn(const QTextDocument& doc) {
     return names;
 }
 
-// Pixels close to a colour.
-int PixelsNear(const QImage& image, QColor colour) {
+// Pixels close to a colour (within `tolerance` summed over red, green, blue).
+int PixelsNear(const QImage& image, QColor colour, int tolerance = 30) {
     int count = 0;
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < rgb.height(); ++y)
@@ -48,7 +48,7 @@ int PixelsNear(const QImage& image, QColor colour) {
             const QColor c = rgb.pixelColor(x, y);
             if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
                     std::abs(c.blue() - colour.blue()) <
-                30)
+                tolerance)
                 ++count;
         }
     return count;
@@ -154,6 +154,21 @@ private slots:
             QFile::copy(withChart, QString::fromLocal8Bit(keep));
         }
         QCOMPARE(PdfImages(withChart), QStringList{QStringLiteral("1920x900")});
+        // The whole chart is on the page, scaled to its place rather than
+        // cut: the legend at its right holds the colour of every series.
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+            const QString prefix = shell.path(QStringLiteral("page"));
+            QProcess render;
+            render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"),
+                                                      QStringLiteral("-png"), withChart, prefix});
+            QVERIFY(render.waitForFinished(30000));
+            const QImage page(prefix + QStringLiteral("-1.png"));
+            QVERIFY(!page.isNull());
+            for (const QColor colour :
+                 {QColor(0x20, 0x20, 0x20), QColor(0xc0, 0x39, 0x2b), QColor(0x27, 0xae, 0x60),
+                  QColor(0x8e, 0x44, 0xad), QColor(0x29, 0x80, 0xb9)})
+                QVERIFY2(PixelsNear(page, colour, 45) > 40, qPrintable(colour.name()));
+        }
 
         ShowChart(shell, false);
         const QString without = ExportPdf(shell, QStringLiteral("without chart"));

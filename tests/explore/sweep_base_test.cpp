@@ -66,13 +66,29 @@ TEST(SweepBase, ARecalculationInTwoPartsLeavesTheCellsOfAWholeOne) {
     }
 }
 
-// Every point of a later treatment of the chained wines, against the whole
-// recalculation of the wine with the target typed by hand.
+// The chained wines as read, and the first of them with its initial buffer
+// capacity changed and not yet recalculated: its stored rows are stale, so a
+// sweep that took them as they are would be caught.
+std::vector<std::pair<std::string, wine::TWineClass>> SweptWines() {
+    std::vector<std::pair<std::string, wine::TWineClass>> wines;
+    for (const auto& path : ChainedWines())
+        wines.emplace_back(path.filename().string(), ReadTestWine(path));
+    wine::TWineClass stale = wines.front().second;
+    stale.BC[0] = "150.";
+    wine::TWineClass recalculated = stale;
+    forecast::Calculate(recalculated);
+    EXPECT_NE(wine::BuildWineRec(stale).bytes, wine::BuildWineRec(recalculated).bytes);
+    wines.emplace_back("stale rows", stale);
+    return wines;
+}
+
+// Every point of a later treatment, against the whole recalculation of the
+// wine with the target typed by hand.
 TEST(SweepBase, APointOfALaterTreatmentEqualsAWholeRecalculation) {
-    for (const auto& path : ChainedWines()) {
-        SCOPED_TRACE(path.filename().string());
-        const wine::TWineClass w = ReadTestWine(path);
+    for (const auto& [name, w] : SweptWines()) {
+        SCOPED_TRACE(name);
         const int count = std::min(wine::TreatmentCount(w), wine::kMaxUserTreatments);
+        int treatmentsForecast = 0; // some ranges lie wholly outside what a dialog takes
         for (int n = 2; n <= count; ++n) {
             SCOPED_TRACE("treatment " + std::to_string(n));
             const double t = chemistry::NumberTextValue(w.TargetValues[n]);
@@ -96,8 +112,9 @@ TEST(SweepBase, APointOfALaterTreatmentEqualsAWholeRecalculation) {
                 EXPECT_EQ(LastSteps(), swept); // the last solver took the same steps
                 EXPECT_EQ(wine::BuildWineRec(scratch).bytes, wine::BuildWineRec(byHand).bytes);
             }
-            EXPECT_GE(forecast, 1);
+            treatmentsForecast += forecast > 0 ? 1 : 0;
         }
+        EXPECT_GE(treatmentsForecast, 3);
     }
 }
 

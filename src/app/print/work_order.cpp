@@ -136,9 +136,14 @@ QString WorkOrderHtml(const WorkOrder& order) {
 }
 
 void FillWorkOrderDocument(const WorkOrder& order, QTextDocument& doc) {
-    if (!order.chart.isNull())
+    if (!order.chart.isNull()) {
+        // Scaled to the size the page gives it: the document takes a finer
+        // picture's pixel ratio for a crop.
+        QImage picture = order.chart;
+        picture.setDevicePixelRatio(1);
         doc.addResource(QTextDocument::ImageResource,
-                        QUrl(QString::fromLatin1(kWorkOrderChartName)), order.chart);
+                        QUrl(QString::fromLatin1(kWorkOrderChartName)), picture);
+    }
     doc.setHtml(WorkOrderHtml(order));
 }
 
