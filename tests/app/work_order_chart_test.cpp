@@ -108,6 +108,10 @@ private slots:
         // pH line's near black are in it.
         QVERIFY(PixelsNear(order.chart, QColor(0xc0, 0x39, 0x2b)) > 500);
         QVERIFY(PixelsNear(order.chart, QColor(0x20, 0x20, 0x20)) > 500);
+        // All of it: the legend at its right holds the colour of every series.
+        for (const QColor colour :
+             {QColor(0x27, 0xae, 0x60), QColor(0x8e, 0x44, 0xad), QColor(0x29, 0x80, 0xb9)})
+            QVERIFY2(PixelsNear(order.chart, colour) > 200, qPrintable(colour.name()));
         // The same picture as the chart drawn afresh from the wine.
         QCOMPARE(order.chart, ChartPicture(w->WineClass, w->Findings->found(),
                                            QSize(kWorkOrderChartWidth, kWorkOrderChartHeight), 3));

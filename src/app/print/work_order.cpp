@@ -137,8 +137,7 @@ QString WorkOrderHtml(const WorkOrder& order) {
 
 void FillWorkOrderDocument(const WorkOrder& order, QTextDocument& doc) {
     if (!order.chart.isNull()) {
-        // Scaled to the size the page gives it: the document takes a finer
-        // picture's pixel ratio for a crop.
+        // Drawn at the size of its place, whatever its own pixel ratio.
         QImage picture = order.chart;
         picture.setDevicePixelRatio(1);
         doc.addResource(QTextDocument::ImageResource,

@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QGraphicsScene>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -234,12 +235,14 @@ QImage ChartPicture(const wine::TWineClass& wine, const std::vector<findings::Fi
     view.resize(size);
     view.showWine(wine, found);
     view.show(); // lays the chart out at its size; never seen
+    // The scene drawn scaled onto the finer picture, so lines and letters
+    // stay sharp on paper.
     QImage picture((QSizeF(size) * scale).toSize(), QImage::Format_RGB32);
-    picture.setDevicePixelRatio(scale);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    view.render(&painter);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    view.scene()->render(&painter, QRectF(picture.rect()), QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     return picture;
 }
