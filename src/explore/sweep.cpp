@@ -1,6 +1,7 @@
 #include "explore/sweep.h"
 
 #include "forecast/calculate.h"
+#include "forecast/calculate_rows.h"
 
 #include <algorithm>
 #include <atomic>
@@ -28,8 +29,21 @@ RowCells RowOf(const TWineClass& wine, int n) {
             wine.K[n].str(),  wine.BC[n].str(), wine.Tartaric[n].str()};
 }
 
+TWineClass SweepBase(const TWineClass& wine, const SweepPlan& plan) {
+    TWineClass base = wine;
+    // Each solver reads only the row before it: the treatments before the
+    // swept one come out the same for every target.
+    forecast::CalculateRows(base, 1, plan.treatment - 1);
+    return base;
+}
+
 SweepPoint SweepPointAt(const TWineClass& wine, const SweepPlan& plan, std::size_t index,
                         TWineClass& scratch) {
+    return SweepPointAt(wine, SweepBase(wine, plan), plan, index, scratch);
+}
+
+SweepPoint SweepPointAt(const TWineClass& wine, const TWineClass& base, const SweepPlan& plan,
+                        std::size_t index, TWineClass& scratch) {
     SweepPoint point;
     point.target = plan.targets.at(index);
     point.typed = TypedTarget(point.target);
@@ -49,9 +63,9 @@ SweepPoint SweepPointAt(const TWineClass& wine, const SweepPlan& plan, std::size
         point.message = std::string(*refusal);
         return point;
     }
-    scratch = wine;
+    scratch = base;
     app::WriteTreatmentInputs(scratch, n, plan.command, plan.item, *checked);
-    forecast::Calculate(scratch);
+    forecast::CalculateRows(scratch, n, wine::kTreatmentNumbers - 1);
     point.status = PointStatus::Forecast;
     point.targetCell = scratch.TargetValues[n].str();
     point.quantity = scratch.AddQuant[n].str();
@@ -68,6 +82,7 @@ SweepResult RunSweep(const TWineClass& wine, const SweepPlan& plan, const SweepO
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     std::mutex progressMutex;
+    const TWineClass base = SweepBase(wine, plan);
 
     auto work = [&] {
         TWineClass scratch;
@@ -78,7 +93,7 @@ SweepResult RunSweep(const TWineClass& wine, const SweepPlan& plan, const SweepO
             if (i >= total)
                 return;
             // Each point writes only its own slot of the result.
-            result.points[i] = SweepPointAt(wine, plan, i, scratch);
+            result.points[i] = SweepPointAt(wine, base, plan, i, scratch);
             if (options.progress) {
                 // Counted under the lock, so the reports rise one by one.
                 const std::lock_guard lock(progressMutex);

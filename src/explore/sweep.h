@@ -56,8 +56,17 @@ struct SweepResult {
 // The cells of treatment number n.
 RowCells RowOf(const TWineClass& wine, int n);
 
+// The part of every point that does not depend on the target: the wine with
+// the treatments before the swept one forecast.
+TWineClass SweepBase(const TWineClass& wine, const SweepPlan& plan);
+
 // One point of the plan, worked out on `scratch` (overwritten with a copy of
-// the wine first).
+// `base` first, which SweepBase made from the wine): the swept treatment and
+// those after it are forecast. The cells are those of a whole `Calculate` of
+// the wine with the target typed in.
+SweepPoint SweepPointAt(const TWineClass& wine, const TWineClass& base, const SweepPlan& plan,
+                        std::size_t index, TWineClass& scratch);
+// The same, with the base made for this point alone.
 SweepPoint SweepPointAt(const TWineClass& wine, const SweepPlan& plan, std::size_t index,
                         TWineClass& scratch);
 

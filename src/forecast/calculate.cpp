@@ -1,6 +1,9 @@
 #include "calculate.h"
+#include "calculate_rows.h"
 
 #include "solver_trace.h"
+
+#include <algorithm>
 
 namespace orva::forecast {
 
@@ -20,9 +23,14 @@ RowStatus StatusOf(const SolverTrace& trace) {
 } // namespace
 
 void Calculate(TWineClass& wine, RowStatuses* statuses) {
+    CalculateRows(wine, 1, wine::kTreatmentNumbers - 1, statuses);
+}
+
+void CalculateRows(TWineClass& wine, int first, int last, RowStatuses* statuses) {
     if (statuses != nullptr)
         statuses->fill(RowStatus::kNotRecalculated);
-    for (int n = 1; n < wine::kTreatmentNumbers && wine.TreatmentType[n] != wine::kFree; ++n) {
+    const int end = std::min(last + 1, wine::kTreatmentNumbers);
+    for (int n = std::max(first, 1); n < end && wine.TreatmentType[n] != wine::kFree; ++n) {
         SolverTrace trace;
         bool solved = true;
         switch (wine.TreatmentType[n]) {

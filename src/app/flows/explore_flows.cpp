@@ -1,8 +1,11 @@
 #include "app/flows/explore_flows.h"
 
 #include "app/shell/command_host.h"
+#include "app/wine/wine_undo.h"
 #include "app/wine/wine_window.h"
 #include "rules/initial_data_check.h"
+
+#include <QCoreApplication>
 
 namespace orva::app {
 
@@ -34,10 +37,14 @@ bool ApplySweptTarget(CommandHost& host, TMDIChild& window, const explore::Sweep
         Inform(host, *refusal);
         return false;
     }
+    const WineState before = WineState::of(window);
     wine.EditTreatmentNumber = n;
     WriteTreatmentInputs(wine, n, plan.command, plan.item, *checked);
     window.Calculate();
     window.FillLinesPro(true);
+    RecordWineChange(
+        window, before,
+        QCoreApplication::translate("orva::app::ExploreFlows", "Target from Explorer"));
     return true;
 }
 
@@ -53,10 +60,14 @@ bool ApplyCalibratedBufferCapacity(CommandHost& host, TMDIChild& window,
     }
     // Only the buffer capacity changes; the other fields are stored as the
     // dialog would store them, which leaves them as they were.
+    const WineState before = WineState::of(window);
     wine.BC[0] = f.BufCpy;
     wine.Modified = true;
     window.Calculate();
     window.FillLinesPro(true);
+    RecordWineChange(
+        window, before,
+        QCoreApplication::translate("orva::app::ExploreFlows", "Calibrated Buffer Capacity"));
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QUrl>
 
 namespace orva::app {
 
@@ -121,6 +122,11 @@ QString WorkOrderHtml(const WorkOrder& order) {
                 .arg(mono, Escaped(order.report.join(QLatin1Char('\n'))));
     html += QStringLiteral("<pre style=\"%1\">%2</pre>")
                 .arg(mono, Escaped(order.plan.join(QLatin1Char('\n'))));
+    if (!order.chart.isNull())
+        html += QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
+                    .arg(QString::fromLatin1(kWorkOrderChartName))
+                    .arg(kWorkOrderChartWidth)
+                    .arg(kWorkOrderChartHeight);
     if (!order.notes.isEmpty())
         html += QStringLiteral("<p><b>%1</b></p><p style=\"white-space:pre-wrap;\">%2</p>")
                     .arg(Escaped(Page(QT_TRANSLATE_NOOP("orva::app::WorkOrderPage", "Notes"))),
@@ -149,13 +155,24 @@ QString WorkOrderHtml(const WorkOrder& order) {
     return html;
 }
 
+void FillWorkOrderDocument(const WorkOrder& order, QTextDocument& doc) {
+    if (!order.chart.isNull()) {
+        // Drawn at the size of its place, whatever its own pixel ratio.
+        QImage picture = order.chart;
+        picture.setDevicePixelRatio(1);
+        doc.addResource(QTextDocument::ImageResource,
+                        QUrl(QString::fromLatin1(kWorkOrderChartName)), picture);
+    }
+    doc.setHtml(WorkOrderHtml(order));
+}
+
 void PrintWorkOrder(const WorkOrder& order, QPagedPaintDevice& device) {
     // Laid out on the device itself, so that point sizes and the page width
     // are those of the paper, and paginated to the printable area.
     QTextDocument doc;
     doc.documentLayout()->setPaintDevice(&device);
     doc.setDocumentMargin(0);
-    doc.setHtml(WorkOrderHtml(order));
+    FillWorkOrderDocument(order, doc);
     const int dpi = device.logicalDpiX();
     doc.setPageSize(device.pageLayout().paintRectPixels(dpi).size());
     doc.print(&device);

@@ -8,12 +8,14 @@
 #include "wine/wine_class.h"
 
 #include <QDate>
+#include <QImage>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
 
 class QMimeData;
 class QPagedPaintDevice;
+class QTextDocument;
 
 namespace orva::app {
 
@@ -28,7 +30,17 @@ struct WorkOrder {
     QStringList plan;        // the cellar plan block
     QStringList treatments;  // "1 add tartaric" for every treatment, for the lines to fill in
     QList<QStringList> rows; // the report's rows as cells, with total and unit, for tables
+    // The chart of the wine as a picture, printed after the plan; none when
+    // the picture is null.
+    QImage chart;
 };
+
+// The size the chart takes on the page, in the document's pixels (1/96 in):
+// the width of an A4 or Letter page inside margins of 15 mm.
+inline constexpr int kWorkOrderChartWidth = 640;
+inline constexpr int kWorkOrderChartHeight = 300;
+// The name of the chart picture among the document's resources.
+inline constexpr char kWorkOrderChartName[] = "orva-chart.png";
 
 WorkOrder MakeWorkOrder(const wine::TWineClass& wine, const plan::WineDetails& details,
                         const plan::PlanUnits& units, std::uint16_t displayFlags, QDate today);
@@ -39,6 +51,9 @@ QStringList PlanLines(const wine::TWineClass& wine, const plan::WineDetails& det
 
 // The page as rich text (the report in a fixed-width font).
 QString WorkOrderHtml(const WorkOrder& order);
+
+// Fills a document with the page and its chart picture.
+void FillWorkOrderDocument(const WorkOrder& order, QTextDocument& doc);
 
 // Lays the work order out on a printer or PDF writer.
 void PrintWorkOrder(const WorkOrder& order, QPagedPaintDevice& device);

@@ -6,6 +6,7 @@
 #include "app/dialogs/explorer_dialog.h"
 #include "app/shell/main_window.h"
 #include "app/wine/chart_view.h"
+#include "app/wine/findings_strip.h"
 #include "app/wine/wine_window.h"
 
 #include <QAction>
@@ -56,10 +57,15 @@ void attachChart(TMDIChild& window, bool shown) {
         splitter->show(); // a widget put into a window already shown stays hidden otherwise
     }
     window.setProperty(kChartProperty, QVariant::fromValue(static_cast<QObject*>(chart)));
-    chart->showWine(window.WineClass);
+    chart->showWine(window.WineClass, window.Findings->found());
     chart->setVisible(shown);
-    QObject::connect(&window, &TMDIChild::reportRedrawn, chart,
-                     [chart, w = &window]() { chart->showWine(w->WineClass); });
+    QObject::connect(&window, &TMDIChild::reportRedrawn, chart, [chart, w = &window]() {
+        chart->showWine(w->WineClass, w->Findings->found());
+    });
+    // Findings worked out again without a new report (another legal
+    // profile): the marks follow.
+    QObject::connect(window.Findings, &FindingsStrip::findingsShown, chart,
+                     [chart, w = &window]() { chart->markErrors(w->Findings->found()); });
     if (shown && window.height() < 520)
         window.resize(std::max(window.width(), 710), 560);
 }
@@ -70,7 +76,7 @@ QString Text(const char* english) {
 
 } // namespace
 
-WineChartView* ChartOf(TMDIChild& window) {
+WineChartView* ChartOf(const TMDIChild& window) {
     return qobject_cast<WineChartView*>(window.property(kChartProperty).value<QObject*>());
 }
 

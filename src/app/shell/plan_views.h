@@ -19,6 +19,6 @@ void InstallPlanViews(TMainForm& form);
 inline constexpr char kChartSetting[] = "View/Chart";
 
 // The chart of a wine window, or nullptr before InstallPlanViews gave it one.
-WineChartView* ChartOf(TMDIChild& window);
+WineChartView* ChartOf(const TMDIChild& window);
 
 } // namespace orva::app

@@ -7,6 +7,9 @@
 #include "app/print/work_order.h"
 #include "app/shell/main_window.h"
 #include "app/shell/plan_settings.h"
+#include "app/shell/plan_views.h"
+#include "app/wine/chart_view.h"
+#include "app/wine/findings_strip.h"
 #include "app/wine/wine_window.h"
 
 #include <QAction>
@@ -60,8 +63,15 @@ QAction* MakeAction(TMainForm& form, const char* name, const QString& caption,
 } // namespace
 
 WorkOrder WorkOrderOf(TMainForm& form, const TMDIChild& window) {
-    return MakeWorkOrder(window.WineClass, window.Details, LoadPlanUnits(),
-                         form.environment().DisplayFlags(), QDate::currentDate());
+    WorkOrder order = MakeWorkOrder(window.WineClass, window.Details, LoadPlanUnits(),
+                                    form.environment().DisplayFlags(), QDate::currentDate());
+    // What the window shows is what is printed: the chart when View → Chart
+    // shows it, drawn afresh for the page.
+    const WineChartView* chart = ChartOf(window);
+    if (chart != nullptr && chart->isVisibleTo(&window))
+        order.chart = ChartPicture(window.WineClass, window.Findings->found(),
+                                   QSize(kWorkOrderChartWidth, kWorkOrderChartHeight), 3);
+    return order;
 }
 
 bool SetWineDetails(TMDIChild& window, const plan::WineDetails& details) {

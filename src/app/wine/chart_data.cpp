@@ -37,4 +37,18 @@ std::vector<ChartPoint> ChartPoints(const wine::TWineClass& wine) {
     return points;
 }
 
+std::vector<ErrorMark> ErrorMarks(const std::vector<ChartPoint>& points,
+                                  const std::vector<findings::Finding>& found) {
+    std::vector<ErrorMark> marks;
+    for (const ChartPoint& p : points) {
+        ErrorMark mark{p.number, p.pH, {}};
+        for (const findings::Finding& f : found)
+            if (f.severity == findings::Severity::kError && f.treatment == p.number)
+                mark.sentences.push_back(f.sentence);
+        if (!mark.sentences.empty())
+            marks.push_back(std::move(mark));
+    }
+    return marks;
+}
+
 } // namespace orva::app

@@ -7,10 +7,14 @@
 #include <QChart>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QGraphicsScene>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScatterSeries>
 #include <QSvgGenerator>
 #include <QToolTip>
 #include <QValueAxis>
@@ -88,11 +92,34 @@ WineChartView::WineChartView(QWidget* parent) : QChartView(parent) {
         });
         series_ << s;
     }
+    // The rows with an error: a red ring on the pH line, drawn over the lines.
+    errors_ = new QScatterSeries;
+    errors_->setObjectName(QStringLiteral("ErrorMarks"));
+    errors_->setName(tr("errors"));
+    errors_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    errors_->setMarkerSize(16);
+    errors_->setBrush(QColor(0xe0, 0x20, 0x20, 0x70));
+    QPen ring(QColor(0xd0, 0x10, 0x10));
+    ring.setWidthF(2.5);
+    errors_->setPen(ring);
+    chart->addSeries(errors_);
+    errors_->attachAxis(xAxis_);
+    errors_->attachAxis(pHAxis_);
+    connect(errors_, &QScatterSeries::hovered, this, [this](const QPointF& p, bool state) {
+        if (!state) {
+            QToolTip::hideText();
+            return;
+        }
+        QToolTip::showText(QCursor::pos(), errorText(static_cast<int>(std::lround(p.x()))));
+    });
     setChart(chart);
+    markErrors({});
 }
 
-void WineChartView::showWine(const wine::TWineClass& wine) {
-    const std::vector<ChartPoint> points = ChartPoints(wine);
+void WineChartView::showWine(const wine::TWineClass& wine,
+                             const std::vector<findings::Finding>& found) {
+    points_ = ChartPoints(wine);
+    const std::vector<ChartPoint>& points = points_;
     labels_.clear();
     for (const ChartPoint& p : points)
         labels_ << QString::fromStdString(wine::Cp1252ToUtf8(p.label));
@@ -124,6 +151,35 @@ void WineChartView::showWine(const wine::TWineClass& wine) {
     xAxis_->setStartValue(-0.4);
     for (int n = 0; n <= last; ++n)
         xAxis_->append(labels_[n], n);
+    markErrors(found);
+}
+
+void WineChartView::markErrors(const std::vector<findings::Finding>& found) {
+    marks_ = ErrorMarks(points_, found);
+    QList<QPointF> xy;
+    for (const ErrorMark& m : marks_) {
+        // A row whose pH is no number is marked on the bottom of the pH axis.
+        const double y = m.pH && std::isfinite(*m.pH) ? *m.pH : pHAxis_->min();
+        xy << QPointF(m.number, y);
+    }
+    errors_->replace(xy);
+    // The legend names the marks only while there are some.
+    for (QLegendMarker* marker : chart()->legend()->markers(errors_))
+        marker->setVisible(!marks_.empty());
+}
+
+QString WineChartView::errorText(int number) const {
+    for (const ErrorMark& m : marks_) {
+        if (m.number != number)
+            continue;
+        const QString where =
+            number >= 0 && number < labels_.size() ? labels_[number] : QString::number(number);
+        QStringList lines{tr("Error in row %1").arg(where)};
+        for (const std::string& sentence : m.sentences)
+            lines << QString::fromStdString(wine::Cp1252ToUtf8(sentence));
+        return lines.join(QLatin1Char('\n'));
+    }
+    return {};
 }
 
 QLineSeries* WineChartView::series(const QString& name) const {
@@ -169,6 +225,26 @@ void WineChartView::contextMenuEvent(QContextMenuEvent* event) {
         QMessageBox::warning(this, QStringLiteral("Save Chart As"),
                              QStringLiteral("The chart could not be saved to ") + file +
                                  QStringLiteral("."));
+}
+
+QImage ChartPicture(const wine::TWineClass& wine, const std::vector<findings::Finding>& found,
+                    QSize size, qreal scale) {
+    WineChartView view;
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.setFrameShape(QFrame::NoFrame);
+    view.resize(size);
+    view.showWine(wine, found);
+    view.show(); // lays the chart out at its size; never seen
+    // The scene drawn scaled onto the finer picture, so lines and letters
+    // stay sharp on paper.
+    QImage picture((QSizeF(size) * scale).toSize(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    view.scene()->render(&painter, QRectF(picture.rect()), QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    return picture;
 }
 
 } // namespace orva::app

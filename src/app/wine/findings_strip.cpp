@@ -101,6 +101,8 @@ void FindingsStrip::Show(const std::vector<findings::Finding>& found, QPlainText
         }
     }
     report->setExtraSelections(marks);
+    found_ = found;
+    emit findingsShown();
 }
 
 findings::LegalProfile ProfileFromSettings() {

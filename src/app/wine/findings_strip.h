@@ -30,8 +30,15 @@ public:
     static QString CountText(const std::vector<findings::Finding>& found);
 
     QListWidget* list() const { return list_; }
+    // The findings last shown.
+    const std::vector<findings::Finding>& found() const { return found_; }
+
+signals:
+    // New findings have been shown.
+    void findingsShown();
 
 private:
+    std::vector<findings::Finding> found_;
     QLabel* count_ = nullptr;
     QListWidget* list_ = nullptr;
 };

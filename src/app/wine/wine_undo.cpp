@@ -38,6 +38,12 @@ void WineChangeCommand::redo() {
     done_ = true;
 }
 
+void RecordWineChange(TMDIChild& window, const WineState& before, const QString& text) {
+    WineState after = WineState::of(window);
+    if (!after.sameAs(before))
+        UndoStackOf(window)->push(new WineChangeCommand(window, before, std::move(after), text));
+}
+
 QUndoStack* UndoStackOf(TMDIChild& window) {
     if (auto* stack =
             window.findChild<QUndoStack*>(QStringLiteral("UndoStack"), Qt::FindDirectChildrenOnly))

@@ -41,6 +41,11 @@ private:
     bool done_ = true; // the change is in the wine when the command is pushed
 };
 
+// Records a change a command outside the command table (the explorer, the
+// calibration) has just made to the wine of `window`, from the state
+// `before`: one step of its undo stack, pushed only when something changed.
+void RecordWineChange(TMDIChild& window, const WineState& before, const QString& text);
+
 // The undo stack of a wine window, made on first use. A wine that starts as
 // modified (a new or a restored wine) has no clean state to undo back to.
 // The wine's modified mark follows the stack: clean means not modified.
