@@ -221,11 +221,14 @@ private slots:
         QByteArray csv = example.readAll();
         csv += "Too acid,2.1,6.0,2.0,2.5,1.3,45,13,50\n";
         const QString path = WriteFile(shell, QStringLiteral("lab-analyses.csv"), csv);
-        Import(shell, path, [dir](TImportAnalysesDlg* d) {
+        bool saved = false;
+        Import(shell, path, [dir, &saved](TImportAnalysesDlg* d) {
             QCoreApplication::processEvents();
-            QVERIFY(d->grab().save(dir + QStringLiteral("/import-analyses.png"), "PNG"));
+            const QPixmap picture = d->grab();
+            saved = picture.save(dir + QStringLiteral("/import-analyses.png"), "PNG");
             d->reject();
         });
+        QVERIFY2(saved, qPrintable(shell.prompter.texts().join(QLatin1Char('\n'))));
     }
 };
 

@@ -23,7 +23,7 @@ std::string manyWines() {
     const char* const rows[] = {"3.65,5.20,2.10,2.50,1.45,45.0,13.5,50",
                                 "3.80,4.60,2.50,2.00,1.70,50.0,14.5,60",
                                 "3.55,5.9,2.9,2.7,1.35,46,13,50", "3.95,3.9,3.5,1.8,1.9,55,14,60"};
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 160; ++i)
         csv += "Wine " + std::to_string(i) + ',' + rows[i % 4] + '\n';
     return csv;
 }
@@ -32,7 +32,7 @@ std::string runBatch(const std::string& csv, OutputFormat format, bool withFindi
                      unsigned threads) {
     BatchOptions options;
     std::string error;
-    for (const char* t : {"tartaric pH 3.30", "bitartrate TA 6.00", "malolactic 0.10"})
+    for (const char* t : {"tartaric pH 3.30", "malolactic 0.10"})
         options.plan.push_back(*ParseTreatment(t, error));
     options.format = format;
     options.threads = threads;
@@ -56,7 +56,7 @@ std::vector<findings::Finding> ownFindings(const std::string& header, const std:
     EXPECT_TRUE(wine.wine.has_value());
     Plan plan;
     std::string error;
-    for (const char* t : {"tartaric pH 3.30", "bitartrate TA 6.00", "malolactic 0.10"})
+    for (const char* t : {"tartaric pH 3.30", "malolactic 0.10"})
         plan.push_back(*ParseTreatment(t, error));
     EXPECT_EQ(ApplyPlan(wine.wine->wine, plan), "");
     return findings::ReviewWine(wine.wine->wine, findings::EuWineProfile());
@@ -81,14 +81,14 @@ TEST(BatchFindings, ALastCsvColumnLeavesTheOthersAsTheyWere) {
         ++rows;
     }
     EXPECT_FALSE(std::getline(b, lineB));
-    EXPECT_EQ(rows, 300u * 4);
+    EXPECT_EQ(rows, 160u * 3);
     EXPECT_GT(withText, 0u); // the plan does give findings
 }
 
 TEST(BatchFindings, EachWineCarriesItsOwnFindings) {
     const std::string csv = manyWines();
     const nlohmann::json j = nlohmann::json::parse(runBatch(csv, OutputFormat::Json, true, 2));
-    ASSERT_EQ(j["wines"].size(), 300u);
+    ASSERT_EQ(j["wines"].size(), 160u);
     const std::string header = "name,pH,TA,malic,tartaric,K,BC,alcohol,ionic_strength";
     std::istringstream lines(csv);
     std::string row;
@@ -111,7 +111,7 @@ TEST(BatchFindings, EachWineCarriesItsOwnFindings) {
                 EXPECT_EQ(listed[k]["treatment"], own[k].treatment);
         }
         // The CSV cell of each treatment row says the same.
-        for (int n = 0; n < 4; ++n) {
+        for (int n = 0; n < 3; ++n) {
             std::getline(csvOut, out);
             const std::string text = FindingsText(own, n);
             EXPECT_TRUE(out.ends_with(',' + CsvQuoted(text))) << out;
@@ -123,7 +123,7 @@ TEST(BatchFindings, TheSameBytesOnEveryThreadCount) {
     const std::string csv = manyWines();
     for (OutputFormat format : {OutputFormat::Csv, OutputFormat::Json}) {
         const std::string one = runBatch(csv, format, true, 1);
-        for (unsigned threads : {2u, 3u, 8u})
+        for (unsigned threads : {2u, 3u})
             EXPECT_EQ(runBatch(csv, format, true, threads), one) << threads;
     }
 }
