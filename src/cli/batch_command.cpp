@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "command_registry.h"
 #include "command_support.h"
+#include "findings_commands.h"
 
 #include "lab/batch.h"
 
@@ -18,7 +19,8 @@ constexpr int kExitSomeRefused = 3;
 
 constexpr const char* kBatchUsage =
     "orva-cli batch ANALYSES.csv (--plan PLAN.orv | --treat ITEM ...) [--out FILE] "
-    "[--format csv|json] [--threads T] [--save-dir DIR] [--estimate-missing]";
+    "[--format csv|json] [--threads T] [--save-dir DIR] [--estimate-missing] "
+    "[--findings [--profile NAME]]";
 
 constexpr const char* kBatchHelp =
     "Forecasts every wine of a laboratory's CSV file under one plan of treatments.\n\n"
@@ -39,7 +41,12 @@ constexpr const char* kBatchHelp =
     "  --save-dir DIR      also write each forecast wine to DIR as NAME.orv; an\n"
     "                      existing file is never overwritten: NAME (2).orv ...\n"
     "  --estimate-missing  estimate an empty BC (BC/TA) and an empty tartaric acid or\n"
-    "                      potassium (Tartaric/K+); the output marks them estimated\n\n"
+    "                      potassium (Tartaric/K+); the output marks them estimated\n"
+    "  --findings          add the findings of each forecast wine: a last CSV column\n"
+    "                      \"findings\" (\"warning: sentence; ...\" per treatment),\n"
+    "                      a \"findings\" array of each wine in JSON\n"
+    "  --profile NAME      the legal limits the findings check: eu-wine, eu-must or\n"
+    "                      none (the default)\n\n"
     "A refused row gets one message on standard error and the others go on.\n"
     "Exit codes: 0 every row done, 3 some rows refused, 1 a file could not be read\n"
     "or written, 2 a bad command line.\n";
@@ -60,6 +67,10 @@ int runBatch(const std::vector<std::string>& args, CommandContext& c) {
     app.add_option("--threads", threads);
     app.add_option("--save-dir", saveDir);
     app.add_flag("--estimate-missing", estimate);
+    bool withFindings = false;
+    std::string profileName;
+    app.add_flag("--findings", withFindings);
+    CLI::Option* profileOption = app.add_option("--profile", profileName);
     const CommandLineResult parsed = ParseCommandLine(app, std::span(args).subspan(1));
     if (parsed.help)
         return ShowHelp(c.out, kBatchUsage, kBatchHelp);
@@ -78,6 +89,15 @@ int runBatch(const std::vector<std::string>& args, CommandContext& c) {
     options.threads = threads;
     options.estimateMissing = estimate;
     options.saveDir = saveDir;
+    options.findings = withFindings;
+    if (profileOption->count() > 0) {
+        const auto profile = ProfileByName(profileName);
+        if (!profile)
+            return UsageError(c.err, "--profile is eu-wine, eu-must or none", kBatchUsage);
+        if (!withFindings)
+            return UsageError(c.err, "--profile goes with --findings", kBatchUsage);
+        options.profile = *profile;
+    }
     std::string error;
     if (!planFile.empty()) {
         wine::TWineClass templateWine;

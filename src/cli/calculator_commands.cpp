@@ -35,7 +35,8 @@ constexpr const char* kBCRegressionHelp =
     "and a buret reading (ml), in the same order in both lists. An empty value\n"
     "counts as 0. The volume of the wine sample, the volume of water added and\n"
     "the molarity of the titrant not given here are taken from the environment\n"
-    "file.\n";
+    "file.\n"
+    "--json prints the constants, the points and the result as JSON (docs/json-output.md).\n";
 
 constexpr const char* kBCEstimateHelp =
     "Usage: orva-cli bc-estimate --ph X --ta X --tartaric X --malic X --alcohol X\n"
@@ -132,7 +133,8 @@ int BCRegressionCommand(const std::vector<std::string>& args, std::ostream& out,
                                    {"ph", &pH},
                                    {"buret", &buret}};
     bool help = false;
-    if (!ReadOptions(args[0], args, options, help, err)) {
+    bool json = false;
+    if (!ReadOptions(args[0], args, options, help, err, &json)) {
         err << kBCRegressionHelp;
         return kBadInput;
     }
@@ -174,6 +176,24 @@ int BCRegressionCommand(const std::vector<std::string>& args, std::ostream& out,
             data.WaterVolume = environment.BCWaterVolume();
         if (!options[2].given)
             data.Molarity = environment.BCMolarity();
+    }
+    if (json) {
+        calculators::BCRegressionValues values;
+        if (auto error = calculators::ComputeBCRegression(data, values)) {
+            err << wine::Cp1252ToUtf8(*error) << "\n";
+            return kAbandoned;
+        }
+        const std::vector<std::string> points(data.pH.begin(), data.pH.begin() + data.n);
+        const std::vector<std::string> buret(data.Buret.begin(), data.Buret.begin() + data.n);
+        out << lab::CellsJson({{"wine_volume", {data.WineVolume}},
+                               {"water_volume", {data.WaterVolume}},
+                               {"molarity", {data.Molarity}},
+                               {"pH", points, true},
+                               {"buret", buret, true},
+                               {"BC", {chemistry::FixedPoint(values.BC, 4, 1)}},
+                               {"correlation", {chemistry::FixedPoint(values.r, 4, 3)}}})
+            << "\n";
+        return kSuccess;
     }
     return Show(calculators::BCRegression(data), kAbandoned, out, err);
 }

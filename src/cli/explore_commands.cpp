@@ -10,6 +10,8 @@
 #include "explore/sweep.h"
 #include "text/codepage.h"
 
+#include <nlohmann/json.hpp>
+
 #include <ostream>
 #include <span>
 
@@ -18,7 +20,7 @@ namespace orva::cli {
 const char* const kSweepUsage = "orva-cli sweep WINE.orv --treatment N --from X --to Y --step S "
                                 "[--csv] [--threads T]";
 const char* const kCalibrateUsage =
-    "orva-cli calibrate WINE.orv --acid tartaric|malic --dose G --ph P";
+    "orva-cli calibrate WINE.orv --acid tartaric|malic --dose G --ph P [--json]";
 
 namespace {
 
@@ -43,7 +45,8 @@ constexpr std::string_view kCalibrateHelp =
     "sample of the wine before its treatments, and the pH P measured after it.\n"
     "Prints the current and the calibrated buffer capacity with their forecasts\n"
     "and the residual, or says that no buffer capacity from 10 to 200 explains\n"
-    "the measurement. The wine file is not changed.\n";
+    "the measurement. The wine file is not changed.\n\n"
+    "  --json   print the result as JSON (docs/json-output.md)\n";
 
 std::optional<double> numberOption(const ParsedArgs& p, std::string_view name) {
     const auto it = p.options.find(name);
@@ -80,6 +83,32 @@ int parseCommon(const std::vector<std::string>& args, std::span<const OptionSpec
         return UsageError(
             err, p.positional.empty() ? "no wine file given" : "more than one wine file", usage);
     return -1;
+}
+
+// A cell as JSON: its text as printed and the number read from it.
+nlohmann::ordered_json cellJson(const std::string& text) {
+    nlohmann::ordered_json j;
+    j["text"] = wine::Cp1252ToUtf8(text);
+    const auto value = chemistry::ParseNumberText(text);
+    j["value"] = value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+    return j;
+}
+
+std::string calibrationJson(const wine::TWineClass& w, const explore::BenchTrial& trial,
+                            const std::string& acid, const explore::CalibrationResult& r) {
+    nlohmann::ordered_json j;
+    j["name"] = wine::Cp1252ToUtf8(w.WineName.view());
+    j["acid"] = acid;
+    j["dose"] = cellJson(trial.dose);
+    j["measured_pH"] = cellJson(trial.pH);
+    j["modelled_dose"] = cellJson(r.modelledDose);
+    j["target_TA"] = cellJson(r.targetCell);
+    j["current"] = {{"BC", cellJson(r.currentBC)}, {"pH", cellJson(r.currentpH)}};
+    j["calibrated"] = {{"BC", cellJson(r.calibratedBC)}, {"pH", cellJson(r.calibratedpH)}};
+    j["residual"] = cellJson(chemistry::FixedPoint(r.residual, 0, 2));
+    j["explained"] = r.explained;
+    j["message"] = r.message;
+    return j.dump(2) + "\n";
 }
 
 } // namespace
@@ -134,7 +163,8 @@ int RunSweepCommand(const std::vector<std::string>& args, std::ostream& out, std
 
 int RunCalibrateCommand(const std::vector<std::string>& args, std::ostream& out,
                         std::ostream& err) {
-    static constexpr OptionSpec specs[] = {{"--acid", true}, {"--dose", true}, {"--ph", true}};
+    static constexpr OptionSpec specs[] = {
+        {"--acid", true}, {"--dose", true}, {"--ph", true}, {"--json", false}};
     ParsedArgs p;
     if (int code = parseCommon(args, specs, kCalibrateUsage, kCalibrateHelp, out, err, p);
         code >= 0)
@@ -159,6 +189,10 @@ int RunCalibrateCommand(const std::vector<std::string>& args, std::ostream& out,
     if (!r.error.empty()) {
         err << "orva-cli: " << r.error << '\n';
         return kExitUsage;
+    }
+    if (p.has("--json")) {
+        out << calibrationJson(w, trial, acid->second, r);
+        return kExitOk;
     }
     out << "wine: " << wine::Cp1252ToUtf8(w.WineName.view()) << '\n'
         << "bench trial: " << trial.dose << " g/L " << acid->second << " acid (forecast as "

@@ -121,17 +121,24 @@ RowResult ReadWine(const CsvRecord& record, const ColumnMap& columns, char separ
         if (!columns.index[c])
             continue;
         const std::size_t i = *columns.index[c];
-        if (i >= record.fields.size())
+        if (i >= record.fields.size()) {
+            result.refusal.kind = RefusalKind::RowEndsEarly;
+            result.refusal.column = ColumnName(static_cast<Column>(c));
             return refuse(where(record.line, static_cast<Column>(c)) +
                           ": the row ends before this column");
+        }
         text[c] = record.fields[i];
         if (separator == ';' && c != at(Column::Name))
             std::replace(text[c].begin(), text[c].end(), ',', '.');
     }
-    if (record.fields.size() > columns.width)
+    if (record.fields.size() > columns.width) {
+        result.refusal.kind = RefusalKind::TooManyFields;
+        result.refusal.fields = record.fields.size();
+        result.refusal.headerFields = columns.width;
         return refuse("line " + std::to_string(record.line) + ": the row has " +
                       std::to_string(record.fields.size()) + " fields, the header " +
                       std::to_string(columns.width));
+    }
 
     LabWine lab;
     lab.line = record.line;
@@ -140,16 +147,24 @@ RowResult ReadWine(const CsvRecord& record, const ColumnMap& columns, char separ
     // Estimates for what the laboratory did not measure.
     const auto missing = [&](Column c) { return trimmed(text[at(c)]).empty(); };
     for (Column c : {Column::Tartaric, Column::K, Column::BC})
-        if (missing(c) && !estimateMissing)
+        if (missing(c) && !estimateMissing) {
+            result.refusal.kind = RefusalKind::NoValue;
+            result.refusal.column = ColumnName(c);
             return refuse(where(record.line, c) + ": no value (--estimate-missing estimates it)");
+        }
     if (missing(Column::Tartaric) || missing(Column::K)) {
         calculators::TartaricKData data{text[at(Column::pH)], text[at(Column::TA)],
                                         text[at(Column::Malic)], text[at(Column::Alcohol)],
                                         text[at(Column::IonicStrength)]};
         const calculators::CalculationResult r = calculators::TartaricKCalc(data);
-        if (!r.Error.empty())
+        if (!r.Error.empty()) {
+            result.refusal.kind = RefusalKind::NoEstimate;
+            result.refusal.column =
+                ColumnName(missing(Column::Tartaric) ? Column::Tartaric : Column::K);
+            result.refusal.sentence = r.Error;
             return refuse("line " + std::to_string(record.line) +
                           ": tartaric acid and potassium cannot be estimated: " + r.Error);
+        }
         const calculators::TartaricKValues v = calculators::EstimateTartaricK(data);
         if (missing(Column::Tartaric)) {
             text[at(Column::Tartaric)] = trimmed(chemistry::FixedPoint(v.T, 4, 2));
@@ -165,9 +180,13 @@ RowResult ReadWine(const CsvRecord& record, const ColumnMap& columns, char separ
                                    text[at(Column::Tartaric)], text[at(Column::Malic)],
                                    text[at(Column::Alcohol)],  text[at(Column::IonicStrength)]};
         const calculators::CalculationResult r = calculators::BCTACalc(data);
-        if (!r.Error.empty())
+        if (!r.Error.empty()) {
+            result.refusal.kind = RefusalKind::NoEstimate;
+            result.refusal.column = ColumnName(Column::BC);
+            result.refusal.sentence = r.Error;
             return refuse("line " + std::to_string(record.line) +
                           ": the buffer capacity cannot be estimated: " + r.Error);
+        }
         text[at(Column::BC)] =
             trimmed(chemistry::FixedPoint(calculators::EstimateBCTA(data).BC, 4, 1));
         lab.estimatedBC = true;
@@ -188,6 +207,10 @@ RowResult ReadWine(const CsvRecord& record, const ColumnMap& columns, char separ
         const Column c = columnOfMessage(message);
         const auto index = columns.index[at(c)];
         const std::string value = index ? record.fields[*index] : text[at(c)];
+        result.refusal.kind = RefusalKind::OutOfRange;
+        result.refusal.column = ColumnName(c);
+        result.refusal.value = value;
+        result.refusal.sentence = message;
         return refuse(where(record.line, c) + ", value \"" + shown(value) + "\": " + message);
     }
     const wine::TWineClass made = wine::MakeWine(

@@ -41,10 +41,26 @@ struct LabWine {
     std::string volume; // as given, may be empty
 };
 
-// A row that cannot become a wine: one message naming line, column and value.
+// Why a row cannot become a wine.
+enum class RefusalKind {
+    None,
+    RowEndsEarly,  // the row ends before `column`
+    TooManyFields, // the row has more fields than the header
+    NoValue,       // `column` is empty and is not to be estimated
+    NoEstimate,    // `column` cannot be estimated: `sentence` is the estimate's message
+    OutOfRange     // `sentence` is the Initial Data dialog's own message about `column`
+};
+
+// A row that cannot become a wine: one message naming line, column and value,
+// and the same in parts for a program that words it itself.
 struct RowRefusal {
     std::size_t line = 0;
     std::string message;
+    RefusalKind kind = RefusalKind::None;
+    std::string column;   // the column's name in a header; empty for the whole row
+    std::string value;    // the value as the file holds it
+    std::string sentence; // the check's own message, in English
+    std::size_t fields = 0, headerFields = 0; // TooManyFields
 };
 
 struct RowResult {

@@ -20,6 +20,9 @@ namespace orva::lab {
 const char* const kBatchCsvHeading =
     "line,name,n,type,treatment,added,target,target_value,pH,TA,malic,tartaric,K,BC,"
     "ionic_strength,alcohol,estimated\n";
+const char* const kBatchCsvHeadingWithFindings =
+    "line,name,n,type,treatment,added,target,target_value,pH,TA,malic,tartaric,K,BC,"
+    "ionic_strength,alcohol,estimated,findings\n";
 
 namespace {
 
@@ -77,14 +80,18 @@ Done processBlock(const Block& block, const Shared& shared) {
             ++done.refused;
             continue;
         }
+        std::vector<findings::Finding> found;
+        if (options.findings)
+            found = findings::ReviewWine(lab.wine, options.profile);
+        const std::vector<findings::Finding>* withFindings = options.findings ? &found : nullptr;
         if (options.format == OutputFormat::Csv) {
-            done.output += WineCsvRows(lab);
+            done.output += WineCsvRows(lab, withFindings);
         } else {
             // Every wine after the very first is preceded by a comma; the
             // writer adds the comma of the first wine of each later block.
             if (!first)
                 done.output += ",\n";
-            done.output += WineJson(lab);
+            done.output += WineJson(lab, withFindings);
             first = false;
         }
         if (!options.saveDir.empty())
@@ -207,7 +214,9 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err,
     }
 
     const bool json = options.format == OutputFormat::Json;
-    out << (json ? "{\"wines\":[\n" : kBatchCsvHeading);
+    out << (json               ? "{\"wines\":[\n"
+            : options.findings ? kBatchCsvHeadingWithFindings
+                               : kBatchCsvHeading);
     bool anyWine = false;
 
     const Shared shared{&columns, reader.separator(), &options};

@@ -4,6 +4,7 @@
 // rows, so memory stays flat however long the file is, and the output is the
 // same byte for byte whatever the number of threads.
 
+#include "findings/findings.h"
 #include "lab/plan.h"
 
 #include <cstddef>
@@ -21,6 +22,10 @@ struct BatchOptions {
     unsigned threads = 1;
     bool estimateMissing = false;
     std::filesystem::path saveDir; // empty: no wine files
+    // The findings of each forecast wine, against this profile: a last
+    // column of the CSV output, a "findings" array of each JSON wine.
+    bool findings = false;
+    findings::LegalProfile profile = findings::NoProfile();
 };
 
 struct BatchSummary {
@@ -36,7 +41,8 @@ struct BatchSummary {
 BatchSummary RunBatch(std::istream& in, std::ostream& out, std::ostream& err,
                       const BatchOptions& options);
 
-// The heading of the CSV output.
+// The heading of the CSV output, and of the CSV output with findings.
 extern const char* const kBatchCsvHeading;
+extern const char* const kBatchCsvHeadingWithFindings;
 
 } // namespace orva::lab

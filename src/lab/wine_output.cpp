@@ -47,7 +47,20 @@ std::string CsvQuoted(std::string_view text) {
     return quoted;
 }
 
-std::string WineCsvRows(const LabWine& lab) {
+std::string FindingsText(const std::vector<findings::Finding>& found, int treatment) {
+    std::string text;
+    for (const findings::Finding& f : found) {
+        const int n = f.treatment == findings::kNoTreatment ? 0 : f.treatment;
+        if (n != treatment)
+            continue;
+        if (!text.empty())
+            text += "; ";
+        text += std::string(findings::SeverityName(f.severity)) + ": " + f.sentence;
+    }
+    return text;
+}
+
+std::string WineCsvRows(const LabWine& lab, const std::vector<findings::Finding>* found) {
     const wine::TWineClass& w = lab.wine;
     const std::string lead = std::to_string(lab.line) + ',' + CsvQuoted(utf8(w.WineName.view()));
     const std::string estimated = CsvQuoted(estimatedList(lab));
@@ -61,6 +74,8 @@ std::string WineCsvRows(const LabWine& lab) {
               w.Tartaric[n].view(), w.K[n].view(), w.BC[n].view(), w.IonStr[n].view()})
             rows += ',' + CsvQuoted(utf8(cell));
         rows += ',' + (n == 0 ? CsvQuoted(utf8(w.EtOH.view())) + ',' + estimated : ",");
+        if (found != nullptr)
+            rows += ',' + CsvQuoted(FindingsText(*found, n));
         rows += '\n';
     }
     return rows;
@@ -95,6 +110,21 @@ std::string FieldsJson(const std::vector<std::pair<std::string, std::string>>& f
     return j.dump(2);
 }
 
+std::string CellsJson(const std::vector<JsonCells>& entries) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    for (const JsonCells& e : entries) {
+        if (!e.list) {
+            j[e.name] = cellJson(e.cells.empty() ? std::string_view() : e.cells.front());
+            continue;
+        }
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const std::string& cell : e.cells)
+            list.push_back(cellJson(cell));
+        j[e.name] = std::move(list);
+    }
+    return j.dump(2);
+}
+
 std::string WineFileJson(const wine::TWineClass& w, int last) {
     nlohmann::ordered_json j;
     j["name"] = utf8(w.WineName.view());
@@ -103,7 +133,7 @@ std::string WineFileJson(const wine::TWineClass& w, int last) {
     return j.dump(2);
 }
 
-std::string WineJson(const LabWine& lab) {
+std::string WineJson(const LabWine& lab, const std::vector<findings::Finding>* found) {
     const wine::TWineClass& w = lab.wine;
     nlohmann::ordered_json j;
     j["line"] = lab.line;
@@ -119,6 +149,20 @@ std::string WineJson(const LabWine& lab) {
         estimated.push_back("BC");
     j["estimated"] = estimated;
     j["treatments"] = rowsJson(w, wine::TreatmentCount(w));
+    if (found != nullptr) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const findings::Finding& f : *found) {
+            nlohmann::ordered_json one;
+            one["treatment"] = f.treatment == findings::kNoTreatment
+                                   ? nlohmann::ordered_json(nullptr)
+                                   : nlohmann::ordered_json(f.treatment);
+            one["severity"] = std::string(findings::SeverityName(f.severity));
+            one["code"] = f.code;
+            one["sentence"] = f.sentence;
+            list.push_back(std::move(one));
+        }
+        j["findings"] = std::move(list);
+    }
     return j.dump();
 }
 

@@ -1,4 +1,5 @@
 #include "app/shell/main_window.h"
+#include "app/flows/import_analyses_flow.h"
 #include "app/shell/work_order_commands.h"
 
 #include "app/shell/boxes.h"
@@ -59,6 +60,7 @@ TMainForm::TMainForm(ShellOptions options, QWidget* parent)
 
     InstallTreatmentCommands(*this);
     InstallWorkOrderCommands(*this);
+    InstallImportAnalysesCommand(*this);
     desktop->watchCommands();
 }
 
