@@ -7,6 +7,7 @@
 #include "app/print/work_order.h"
 #include "app/shell/main_window.h"
 #include "app/shell/plan_settings.h"
+#include "app/wine/findings_strip.h"
 #include "app/wine/wine_window.h"
 
 #include <QAction>
@@ -90,9 +91,14 @@ void PreferencesExecute(TMainForm& form) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     SavePlanUnits(dialog.units());
+    const findings::LegalProfile profileBefore = ProfileFromSettings();
     dialog.save(settings);
-    for (TMDIChild* w : form.wineWindows())
+    const bool profileChanged = ProfileFromSettings() != profileBefore;
+    for (TMDIChild* w : form.wineWindows()) {
         w->FillPlan();
+        if (profileChanged)
+            w->RefreshFindings();
+    }
 }
 
 void PrintExecute(TMainForm& form) {
@@ -171,7 +177,9 @@ void InstallWorkOrderCommands(TMainForm& form) {
         QStringLiteral("Copy|Copy the report and the cellar plan to the clipboard"), CopyExecute);
     QAction* preferences = MakeAction(
         form, "Preferences", QStringLiteral("&Preferences\u2026"), QStringLiteral("Ctrl+,"),
-        QStringLiteral("Preferences|Units of the cellar plan and the language"),
+        QStringLiteral(
+            "Preferences|Units of the cellar plan, the language and the legal profile of the "
+            "findings"),
         PreferencesExecute);
 
     // Wine menu: the new commands go between Save As and the separator above Exit.
