@@ -474,6 +474,49 @@ private slots:
         QVERIFY(!Codes(w->CurrentFindings()).contains(QStringLiteral("opposite-direction")));
     }
 
+    // ORVA_FINDINGS_PICTURES=folder keeps pictures of the Findings page, the
+    // constants dialog with a warning and a result with findings, to look at.
+    void pictures() {
+        const QString folder = qEnvironmentVariable("ORVA_FINDINGS_PICTURES");
+        if (folder.isEmpty())
+            QSKIP("set ORVA_FINDINGS_PICTURES to keep the pictures");
+        TPreferencesDlg preferences;
+        preferences.Tabs->setCurrentWidget(preferences.Findings);
+        Choose(preferences.Findings->Profile, "custom");
+        Retype(preferences.Findings->MinimumTA, QStringLiteral("20"));
+        preferences.show();
+        preferences.Findings->check();
+        QTest::qWait(20);
+        QVERIFY(preferences.grab().save(folder + QStringLiteral("/preferences-findings.png")));
+        Choose(preferences.Findings->Profile, "eu-wine");
+        QTest::qWait(20);
+        QVERIFY(preferences.grab().save(folder + QStringLiteral("/preferences-eu-wine.png")));
+
+        TBCConstantDlg constants;
+        constants.WineVolume->setText(QStringLiteral("25"));
+        constants.WaterVolume->setText(QStringLiteral("-3"));
+        constants.Molarity->setText(QStringLiteral("0,1"));
+        constants.show();
+        QTest::qWait(20);
+        QVERIFY(constants.grab().save(folder + QStringLiteral("/constants-warning.png")));
+
+        TQRMMessage1 result;
+        result.setWindowTitle(QStringLiteral("Calculation Results"));
+        for (const char* line : {" ", "   The buffer capacity is -50.8", " ", " ",
+                                 "                  ...with a correlation of -1.000"})
+            result.addLine(line);
+        calculators::BCRegressionData data;
+        data.WineVolume = "25";
+        data.WaterVolume = "25";
+        data.Molarity = "0.1";
+        data.pH = {"3.20", "3.50", "3.80", "4.10"};
+        data.Buret = {"12.8", "9.4", "", "3.5"};
+        result.showFindings(RegressionFindings(data));
+        result.show();
+        QTest::qWait(20);
+        QVERIFY(result.grab().save(folder + QStringLiteral("/result-findings.png")));
+    }
+
     // What each calculator lists beside its result.
     void calculatorFindings() {
         calculators::BCRegressionData data;

@@ -70,6 +70,7 @@ TBCConstantDlg::TBCConstantDlg(QWidget* parent) : QDialog(parent) {
         warningRow->setContentsMargins(0, 0, 0, 0);
         warningRow->addWidget(icon);
         warningRow->addWidget(text);
+        warningRow->addStretch();
         warning->hide();
         Warning[static_cast<std::size_t>(line)] = warning;
         WarningText[static_cast<std::size_t>(line)] = text;

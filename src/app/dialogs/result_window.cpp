@@ -52,7 +52,9 @@ TQRMMessage1::TQRMMessage1(QWidget* parent) : QDialog(parent) {
     Findings = new QListWidget(this);
     Findings->setObjectName(QStringLiteral("CalculationFindings"));
     Findings->setFixedWidth(Message->width());
-    Findings->setMaximumHeight(std::max(60, metrics.lineSpacing() * 4));
+    // Room for two findings of two lines each.
+    Findings->setFixedHeight(Findings->fontMetrics().lineSpacing() * 5 +
+                             2 * Findings->frameWidth() + 8);
     Findings->setWordWrap(true);
     Findings->setIconSize(QSize(16, 16));
     Findings->setFocusPolicy(Qt::NoFocus);
