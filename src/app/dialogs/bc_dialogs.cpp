@@ -2,6 +2,8 @@
 
 #include "app/dialogs/radio_group_box.h"
 #include "app/shell/core_texts.h"
+#include "findings/findings.h"
+#include "text/codepage.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace orva::app {
@@ -57,6 +60,22 @@ TBCConstantDlg::TBCConstantDlg(QWidget* parent) : QDialog(parent) {
         grid->addWidget(label, line, 0, Qt::AlignRight);
         grid->addWidget(box, line, 1);
         grid->addWidget(new QLabel(QString::fromLatin1(row.Unit), this), line, 2);
+        // The warning beside the box, shown as the user types.
+        auto* warning = new QWidget(this);
+        warning->setObjectName(QString::fromLatin1(row.Box) + QStringLiteral("Warning"));
+        auto* icon = new QLabel(warning);
+        icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
+        auto* text = new QLabel(warning);
+        auto* warningRow = new QHBoxLayout(warning);
+        warningRow->setContentsMargins(0, 0, 0, 0);
+        warningRow->addWidget(icon);
+        warningRow->addWidget(text);
+        warningRow->addStretch();
+        warning->hide();
+        Warning[static_cast<std::size_t>(line)] = warning;
+        WarningText[static_cast<std::size_t>(line)] = text;
+        grid->addWidget(warning, line, 3);
+        connect(box, &QLineEdit::textChanged, this, [this, line]() { checkConstant(line); });
         ++line;
     }
     auto* layout = new QVBoxLayout(this);
@@ -64,6 +83,21 @@ TBCConstantDlg::TBCConstantDlg(QWidget* parent) : QDialog(parent) {
     layout->addSpacing(12);
     layout->addLayout(ButtonRow(this, OKButton, CancelButton));
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TBCConstantDlg::checkConstant(int row) {
+    using findings::Constant;
+    const Constant which[] = {Constant::kWineVolume, Constant::kWaterVolume, Constant::kMolarity};
+    const QLineEdit* boxes[] = {WineVolume, WaterVolume, Molarity};
+    const auto r = static_cast<std::size_t>(row);
+    const bool bad =
+        findings::CheckConstant(which[r], wine::Utf8ToCp1252(boxes[r]->text().toStdString()))
+            .has_value();
+    WarningText[r]->setText(which[r] == Constant::kWaterVolume ? tr("Not a number of 0 or more")
+                                                               : tr("Not a number above 0"));
+    Warning[r]->setToolTip(
+        tr("The titration is worked out with this value; OK still stores the text as typed."));
+    Warning[r]->setVisible(bad);
 }
 
 TBCTitrationDlg::TBCTitrationDlg(QWidget* parent) : QDialog(parent) {

@@ -1,11 +1,13 @@
 #pragma once
 // The two dialogs of the buffer capacity titration: its constants, and the
-// titration points of one regression. Neither checks its fields.
+// titration points of one regression. Neither refuses its fields; the
+// constants dialog warns beside a constant that is not a positive number.
 
 #include <QDialog>
 
 #include <array>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -23,6 +25,14 @@ public:
     QLineEdit* Molarity = nullptr;
     QPushButton* OKButton = nullptr;
     QPushButton* CancelButton = nullptr;
+    // Beside each box (wine volume, water volume, molarity): shown while its
+    // text is not a positive number (the water volume may be 0). OK still
+    // stores the text as typed.
+    std::array<QWidget*, 3> Warning{};
+    std::array<QLabel*, 3> WarningText{};
+
+private:
+    void checkConstant(int row);
 };
 
 class TBCTitrationDlg : public QDialog {

@@ -1,5 +1,6 @@
 #include "app/dialogs/preferences_dialog.h"
 
+#include "app/dialogs/findings_page.h"
 #include "app/dialogs/language_page.h"
 
 #include <QComboBox>
@@ -68,6 +69,8 @@ TPreferencesDlg::TPreferencesDlg(const plan::PlanUnits& units, QWidget* parent) 
     Tabs->addTab(unitsTab, tr("Units"));
     Language = new LanguagePage(Tabs);
     Tabs->addTab(Language, tr("Language"));
+    Findings = new FindingsPage(Tabs);
+    Tabs->addTab(Findings, tr("Findings"));
 
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -90,10 +93,20 @@ plan::PlanUnits TPreferencesDlg::units() const {
 
 void TPreferencesDlg::load(const QSettings& settings) {
     Language->load(settings);
+    Findings->load(settings);
 }
 
 void TPreferencesDlg::save(QSettings& settings) const {
     Language->save(settings);
+    Findings->save(settings);
+}
+
+void TPreferencesDlg::accept() {
+    if (!Findings->check()) {
+        Tabs->setCurrentWidget(Findings);
+        return;
+    }
+    QDialog::accept();
 }
 
 bool PreferencesExecute(QWidget* parent, QSettings& settings) {

@@ -1,7 +1,7 @@
 #pragma once
 // The preferences of the desktop program, one tab per subject, kept in the
 // settings (QSettings) rather than in the environment file: the units of the
-// cellar plan and the language.
+// cellar plan, the language and the legal profile of the findings.
 
 #include "plan/units.h"
 
@@ -14,6 +14,7 @@ class QTabWidget;
 
 namespace orva::app {
 
+class FindingsPage;
 class LanguagePage;
 
 class TPreferencesDlg : public QDialog {
@@ -31,14 +32,21 @@ public:
     QComboBox* MassUnitBox = nullptr;
     QComboBox* VolumeUnitBox = nullptr;
     LanguagePage* Language = nullptr;
+    FindingsPage* Findings = nullptr;
     QDialogButtonBox* Buttons = nullptr;
 
-    // The language page's settings (the units travel through units()).
+    // The settings of the language and findings pages (the units travel
+    // through units()).
     void load(const QSettings& settings);
     void save(QSettings& settings) const;
+
+    // OK closes the dialog only when the pages' fields are sound; else the
+    // page with the fault is shown.
+    void accept() override;
 };
 
-// Shows the preferences filled from `settings` and stores the language on OK.
+// Shows the preferences filled from `settings` and stores the language and
+// the findings profile on OK.
 // Returns whether OK was pressed.
 bool PreferencesExecute(QWidget* parent, QSettings& settings);
 

@@ -7,9 +7,11 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -47,6 +49,17 @@ TQRMMessage1::TQRMMessage1(QWidget* parent) : QDialog(parent) {
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
+    Findings = new QListWidget(this);
+    Findings->setObjectName(QStringLiteral("CalculationFindings"));
+    Findings->setFixedWidth(Message->width());
+    // Room for two findings of two lines each.
+    Findings->setFixedHeight(Findings->fontMetrics().lineSpacing() * 5 +
+                             2 * Findings->frameWidth() + 8);
+    Findings->setWordWrap(true);
+    Findings->setIconSize(QSize(16, 16));
+    Findings->setFocusPolicy(Qt::NoFocus);
+    Findings->hide();
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(OKButton);
@@ -54,6 +67,7 @@ TQRMMessage1::TQRMMessage1(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->addWidget(Message);
+    layout->addWidget(Findings);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -66,6 +80,21 @@ QStringList TQRMMessage1::lines() const {
     return Message->toPlainText().split(QLatin1Char('\n'));
 }
 
+void TQRMMessage1::showFindings(const std::vector<findings::Finding>& found) {
+    Findings->clear();
+    for (const findings::Finding& f : found) {
+        const QStyle::StandardPixmap icon =
+            f.severity == findings::Severity::kError     ? QStyle::SP_MessageBoxCritical
+            : f.severity == findings::Severity::kWarning ? QStyle::SP_MessageBoxWarning
+                                                         : QStyle::SP_MessageBoxInformation;
+        auto* item =
+            new QListWidgetItem(style()->standardIcon(icon),
+                                QString::fromStdString(wine::Cp1252ToUtf8(f.sentence)), Findings);
+        item->setToolTip(QString::fromStdString(f.code));
+    }
+    Findings->setVisible(!found.empty());
+}
+
 void TQRMMessage1::showEvent(QShowEvent* event) {
     // The result window stands in the middle of the screen.
     if (QScreen* screen = this->screen())
@@ -74,11 +103,17 @@ void TQRMMessage1::showEvent(QShowEvent* event) {
 }
 
 void ShowCalculationResults(const std::vector<std::string>& lines, QWidget* parent) {
+    ShowCalculationResults(lines, {}, parent);
+}
+
+void ShowCalculationResults(const std::vector<std::string>& lines,
+                            const std::vector<findings::Finding>& found, QWidget* parent) {
     TQRMMessage1 form(parent);
     form.setWindowTitle(CoreText(calculators::kResultCaption));
     form.Message->clear();
     for (const std::string& line : lines)
         form.addLine(line);
+    form.showFindings(found);
     form.exec();
 }
 

@@ -4,6 +4,7 @@
 #include "app/dialogs/calculator_dialogs.h"
 #include "app/dialogs/radio_group_box.h"
 #include "app/dialogs/result_window.h"
+#include "app/flows/calculator_findings.h"
 #include "app/shell/command_host.h"
 #include "app/shell/core_texts.h"
 #include "calculators/bc_regression.h"
@@ -60,7 +61,7 @@ void BCRegressionExecute(CommandHost& host) {
                                 Answer::Ok);
         return;
     }
-    ShowCalculationResults(result.Lines, host.dialogParent());
+    ShowCalculationResults(result.Lines, RegressionFindings(data), host.dialogParent());
 }
 
 void BCTACalcExecute(CommandHost& host) {
@@ -69,9 +70,9 @@ void BCTACalcExecute(CommandHost& host) {
         return;
     // The boxes have passed the dialog's check and hold their rewritten texts.
     const calculators::BCTAData checked = dialog.data();
-    ShowCalculationResults(
-        calculators::BCTAResultLines(checked, calculators::EstimateBCTA(checked)),
-        host.dialogParent());
+    const calculators::BCTAValues values = calculators::EstimateBCTA(checked);
+    ShowCalculationResults(calculators::BCTAResultLines(checked, values), BCTAFindings(values),
+                           host.dialogParent());
 }
 
 void TartaricKCalcExecute(CommandHost& host) {
@@ -79,9 +80,9 @@ void TartaricKCalcExecute(CommandHost& host) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     const calculators::TartaricKData checked = dialog.data();
-    ShowCalculationResults(
-        calculators::TartaricKResultLines(checked, calculators::EstimateTartaricK(checked)),
-        host.dialogParent());
+    const calculators::TartaricKValues values = calculators::EstimateTartaricK(checked);
+    ShowCalculationResults(calculators::TartaricKResultLines(checked, values),
+                           TartaricKFindings(values), host.dialogParent());
 }
 
 } // namespace orva::app

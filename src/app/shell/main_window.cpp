@@ -5,6 +5,7 @@
 #include "app/shell/boxes.h"
 #include "app/shell/command_table.h"
 #include "app/shell/desktop_commands.h"
+#include "app/shell/findings_status.h"
 #include "app/shell/icons.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/qt_prompts.h"
@@ -61,6 +62,7 @@ TMainForm::TMainForm(ShellOptions options, QWidget* parent)
     InstallTreatmentCommands(*this);
     InstallWorkOrderCommands(*this);
     InstallImportAnalysesCommand(*this);
+    InstallFindingsStatus(*this);
     desktop->watchCommands();
 }
 

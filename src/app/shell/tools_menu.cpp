@@ -2,6 +2,7 @@
 
 #include "app/dialogs/preferences_dialog.h"
 #include "app/shell/main_menu.h"
+#include "app/wine/wine_window.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -30,7 +31,9 @@ QMenu* InstallToolsMenu(QMainWindow& window) {
         "orva::app::ToolsMenu", "Choose the language and other settings of the program"));
     QObject::connect(preferences, &QAction::triggered, &window, [&window]() {
         QSettings settings;
-        PreferencesExecute(&window, settings);
+        if (PreferencesExecute(&window, settings))
+            for (TMDIChild* w : window.findChildren<TMDIChild*>())
+                w->RefreshFindings(); // the legal profile may have changed
     });
     menu->addAction(preferences);
     return menu;

@@ -100,9 +100,14 @@ void PreferencesExecute(TMainForm& form) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     SavePlanUnits(dialog.units());
+    const findings::LegalProfile profileBefore = ProfileFromSettings();
     dialog.save(settings);
-    for (TMDIChild* w : form.wineWindows())
+    const bool profileChanged = ProfileFromSettings() != profileBefore;
+    for (TMDIChild* w : form.wineWindows()) {
         w->FillPlan();
+        if (profileChanged)
+            w->RefreshFindings();
+    }
 }
 
 void PrintExecute(TMainForm& form) {
@@ -198,8 +203,10 @@ void InstallWorkOrderCommands(TMainForm& form) {
         form, "Preferences",
         QCoreApplication::translate("orva::app::ToolsMenu", "&Preferences\u2026"),
         QStringLiteral("Ctrl+,"),
-        QCoreApplication::translate("orva::app::ToolsMenu",
-                                    "Preferences|Units of the cellar plan and the language"),
+        QCoreApplication::translate(
+            "orva::app::ToolsMenu",
+            "Preferences|Units of the cellar plan, the language and the legal profile of the "
+            "findings"),
         PreferencesExecute);
 
     // Wine menu: the new commands go between Save As and the separator above Exit.

@@ -55,16 +55,14 @@ QString FindingsStrip::CountText(const std::vector<findings::Finding>& found) {
     const auto c = findings::CountFindings(found);
     QStringList parts;
     if (c.errors > 0)
-        parts << QStringLiteral("%1 error%2").arg(c.errors).arg(c.errors == 1 ? "" : "s");
+        parts << (c.errors == 1 ? tr("1 error") : tr("%1 errors").arg(c.errors));
     if (c.warnings > 0)
-        parts << QStringLiteral("%1 warning%2").arg(c.warnings).arg(c.warnings == 1 ? "" : "s");
+        parts << (c.warnings == 1 ? tr("1 warning") : tr("%1 warnings").arg(c.warnings));
     if (c.notes > 0)
-        parts << QStringLiteral("%1 note%2").arg(c.notes).arg(c.notes == 1 ? "" : "s");
+        parts << (c.notes == 1 ? tr("1 note") : tr("%1 notes").arg(c.notes));
     const auto total = static_cast<int>(found.size());
-    return QStringLiteral("%1 finding%2: %3")
-        .arg(total)
-        .arg(total == 1 ? "" : "s")
-        .arg(parts.join(QStringLiteral(", ")));
+    const QString list = parts.join(QStringLiteral(", "));
+    return total == 1 ? tr("1 finding: %1").arg(list) : tr("%1 findings: %2").arg(total).arg(list);
 }
 
 void FindingsStrip::Show(const std::vector<findings::Finding>& found, QPlainTextEdit* report) {

@@ -82,6 +82,16 @@ QString Number(int n) {
     return QString::number(n);
 }
 
+// Whether two wines hold the same cells: then a recalculation of one gives
+// the row statuses of the other (the forecast depends on the cells alone).
+bool SameForecast(const wine::TWineClass& a, const wine::TWineClass& b) {
+    return a.TreatmentType == b.TreatmentType && a.TreatmentName == b.TreatmentName &&
+           a.EtOH == b.EtOH && a.wwEtOH == b.wwEtOH && a.pH == b.pH && a.TA == b.TA &&
+           a.MA == b.MA && a.K == b.K && a.BC == b.BC && a.Tartaric == b.Tartaric &&
+           a.IonStr == b.IonStr && a.TargetNames == b.TargetNames &&
+           a.TargetValues == b.TargetValues && a.AddQuant == b.AddQuant;
+}
+
 } // namespace
 
 TMDIChild::TMDIChild(CommandHost& host, QWidget* parent)
@@ -151,13 +161,23 @@ void TMDIChild::RefreshFindings() {
     std::vector<findings::Finding> found;
     if (recordFinding_)
         found.push_back(*recordFinding_);
-    for (auto& f : findings::ReviewWine(WineClass, ProfileFromSettings()))
+    // While the wine is the one the window's own recalculation left, its row
+    // statuses stand; else (a wine just opened, or changed since) a copy is
+    // forecast for them.
+    const findings::LegalProfile profile = ProfileFromSettings();
+    reused_ = recalculated_ && SameForecast(recalculated_->wine, WineClass);
+    for (auto& f : reused_ ? findings::CheckWine(WineClass, recalculated_->statuses, profile)
+                           : findings::ReviewWine(WineClass, profile))
         found.push_back(std::move(f));
     Findings->Show(found, Memo);
+    found_ = std::move(found);
+    emit findingsChanged();
 }
 
 void TMDIChild::Calculate() {
-    forecast::Calculate(WineClass);
+    forecast::RowStatuses statuses{};
+    forecast::Calculate(WineClass, &statuses);
+    recalculated_ = Recalculated{WineClass, statuses};
 }
 
 void TMDIChild::FillData(const wine::TWineRec& rec) {

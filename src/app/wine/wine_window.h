@@ -8,6 +8,7 @@
 #include "wine/wine_file.h"
 
 #include <optional>
+#include <vector>
 
 #include <QMdiSubWindow>
 #include <QString>
@@ -49,11 +50,16 @@ public:
     void FillLinesPro(bool Edited);
     // Recalculates every treatment of the wine.
     void Calculate();
+    // Whether the last RefreshFindings took the row statuses of the window's
+    // own recalculation instead of forecasting a copy of the wine.
+    bool FindingsReusedRecalculation() const { return reused_; }
     // Copies a wine file record into WineClass.
     void FillData(const wine::TWineRec& rec);
     // Works out the findings of the wine as shown (with the legal profile of
     // the settings) and shows them under the report.
     void RefreshFindings();
+    // The findings shown, as the last RefreshFindings worked them out.
+    const std::vector<findings::Finding>& CurrentFindings() const { return found_; }
 
     // Places a window created while `windowsBefore` wine windows were open.
     void SetUp(int windowsBefore);
@@ -73,6 +79,8 @@ signals:
     void wineWindowClosed(orva::app::TMDIChild* window);
     // The report has been drawn again (after every recalculation).
     void reportRedrawn();
+    // The findings have been worked out again (CurrentFindings).
+    void findingsChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,6 +90,15 @@ private:
 
     CommandHost& host_;
     std::optional<findings::Finding> recordFinding_; // the file did not look like a wine
+    std::vector<findings::Finding> found_;
+    // The wine as the window's last recalculation left it, with the status of
+    // each row: the findings reuse them while the wine is still that wine.
+    struct Recalculated {
+        wine::TWineClass wine;
+        forecast::RowStatuses statuses{};
+    };
+    std::optional<Recalculated> recalculated_;
+    bool reused_ = false;
     bool skipQuery_ = false;
     bool closed_ = false;
 };
