@@ -15,7 +15,7 @@
 
 namespace orva::lab {
 
-inline constexpr std::size_t kMaxRecordBytes = 64 * 1024;
+inline constexpr std::size_t kMaxRecordBytes = std::size_t{64} * 1024;
 inline constexpr std::size_t kMaxFields = 256;
 
 struct CsvRecord {

@@ -68,7 +68,7 @@ QByteArray Contents(const QString& path) {
 
 QString SavedEarlier(const QString& folder) {
     QDir().mkpath(folder);
-    const QString p = folder + QStringLiteral("/cellar.orv");
+    QString p = folder + QStringLiteral("/cellar.orv");
     const int error = orva::wine::WriteWineFile(
         Native(p), TestShell::makeWine({.WineName = QStringLiteral("Cellar, as saved")}));
     if (error != 0)

@@ -125,8 +125,8 @@ QStringList ClippedTexts(QWidget* dialog) {
 }
 
 QString PictureFolder(const QString& language) {
-    const QString folder = QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/translation-pictures/") + language;
+    QString folder = QCoreApplication::applicationDirPath() +
+                     QStringLiteral("/translation-pictures/") + language;
     QDir().mkpath(folder);
     return folder;
 }

@@ -14,7 +14,8 @@ namespace {
 using namespace orva::chemistry;
 
 bool SameBits(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    // The bits themselves are the point: -0.0 against 0.0, one NaN against another.
+    return std::memcmp(&a, &b, sizeof a) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 // The worked wine: 13 % alcohol (wwEtOH 10.44), 50 mM.

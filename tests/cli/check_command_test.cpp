@@ -45,7 +45,7 @@ std::filesystem::path BoundedWine(const TempFolder& dir) {
     w.TreatmentName[1] = wine::kBitartrateName;
     w.TargetNames[1] = "TA";
     w.TargetValues[1] = "5.50";
-    const auto path = dir / "bounded.orv";
+    auto path = dir / "bounded.orv";
     EXPECT_EQ(wine::WriteWineFile(path, w), 0);
     return path;
 }

@@ -26,7 +26,7 @@ struct CliResult {
     std::string out, err;
 };
 
-CliResult run(std::vector<std::string> args,
+CliResult run(const std::vector<std::string>& args,
               const std::filesystem::path& environment = "/nonexistent") {
     std::ostringstream out, err;
     const int code = RunCli(args, out, err, environment);

@@ -30,7 +30,8 @@ struct Treatment {
 
 // A wine of 13 % alcohol and 50 mM ionic strength with the given initial
 // analysis (pH, TA, MA, K, BC, tartaric) and treatments, recalculated.
-wine::TWineClass Wine(std::vector<const char*> initial, std::vector<Treatment> treatments) {
+wine::TWineClass Wine(const std::vector<const char*>& initial,
+                      const std::vector<Treatment>& treatments) {
     auto w = wine::MakeWine({"fixture", "13.0", initial[5], "50", initial[0], initial[1],
                              initial[2], initial[3], initial[4]});
     int n = 1;
@@ -53,6 +54,7 @@ std::vector<Finding> Review(const wine::TWineClass& w,
 
 std::vector<std::string> Codes(const std::vector<Finding>& found) {
     std::vector<std::string> codes;
+    codes.reserve(found.size());
     for (const Finding& f : found)
         codes.push_back(std::to_string(f.treatment) + " " + f.code);
     return codes;

@@ -88,7 +88,8 @@ void ExpectSameCells(const TWineClass& a, const TWineClass& b, const std::string
 }
 
 bool SameBits(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    // The bits themselves are the point: -0.0 against 0.0, one NaN against another.
+    return std::memcmp(&a, &b, sizeof a) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 TEST(FastPathWines, TheSetIsThere) {

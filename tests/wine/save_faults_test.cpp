@@ -92,7 +92,7 @@ using Arrange = std::function<Arranged(const TempFolder& dir, Writer writer)>;
 
 // The previous file: what the writer wrote in an earlier, successful save.
 fs::path PreviousFile(const fs::path& folder, Writer writer) {
-    const fs::path p = folder / (writer == Writer::Wine ? "cellar.orv" : "orva.dat");
+    fs::path p = folder / (writer == Writer::Wine ? "cellar.orv" : "orva.dat");
     EXPECT_EQ(Save(writer, p, false), 0);
     return p;
 }

@@ -75,7 +75,7 @@ TMDIChild* TestShell::addWine(const wine::TWineClass& wine, const QString& capti
 }
 
 QString TestShell::writeWineFile(const QString& name, const wine::TWineClass& wine) {
-    const QString p = path(name);
+    QString p = path(name);
     const int error = wine::WriteWineFile(QFile::encodeName(p).toStdString(), wine);
     if (error != 0)
         qWarning("TestShell: cannot write %s (error %d)", qPrintable(p), error);
