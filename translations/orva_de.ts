@@ -78,14 +78,14 @@
     <message>
         <source>Current buffer capacity:    %1   forecast pH %2
 </source>
-        <translation>Aktuelle Pufferkapazität:    %1   vorhergesagter pH %2
+        <translation>Aktuelle Pufferkapazität:    %1   pH-Prognose %2
 </translation>
     </message>
     <message>
         <source>Calibrated buffer capacity: %1   forecast pH %2   residual %3
 
 </source>
-        <translation>Kalibrierte Pufferkapazität: %1   vorhergesagter pH %2   Residuum %3
+        <translation>Kalibrierte Pufferkapazität: %1   pH-Prognose %2   Residuum %3
 
 </translation>
     </message>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>no limit</source>
-        <translation>keine Grenze</translation>
+        <translation>keine</translation>
     </message>
 </context>
 <context>

@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>no limit</source>
-        <translation>sin límite</translation>
+        <translation>ninguno</translation>
     </message>
 </context>
 <context>

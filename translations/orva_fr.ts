@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>no limit</source>
-        <translation>aucune limite</translation>
+        <translation>aucune</translation>
     </message>
 </context>
 <context>

@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>no limit</source>
-        <translation>nessun limite</translation>
+        <translation>nessuno</translation>
     </message>
 </context>
 <context>
