@@ -24,6 +24,77 @@
     </message>
 </context>
 <context>
+    <name>orva::app::CalibrateDialog</name>
+    <message>
+        <source>Calibrate from Bench Trial</source>
+        <translation>Aus Vorversuch kalibrieren</translation>
+    </message>
+    <message>
+        <source>Enter the acid and dose added to a sample of the wine and the pH measured afterwards.</source>
+        <translation>Geben Sie die Säure und die Dosis ein, die einer Probe des Weins zugesetzt wurden, und den danach gemessenen pH.</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Säure</translation>
+    </message>
+    <message>
+        <source>&amp;Tartaric</source>
+        <translation>&amp;Weinsäure</translation>
+    </message>
+    <message>
+        <source>&amp;Malic</source>
+        <translation>&amp;Äpfelsäure</translation>
+    </message>
+    <message>
+        <source>g/L, 0.01 to 10</source>
+        <translation>g/L, 0.01 bis 10</translation>
+    </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>1 bis 5</translation>
+    </message>
+    <message>
+        <source>&amp;Dose (g/L):</source>
+        <translation>&amp;Dosis (g/L):</translation>
+    </message>
+    <message>
+        <source>Measured &amp;pH:</source>
+        <translation>Gemessener p&amp;H:</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate</source>
+        <translation>&amp;Kalibrieren</translation>
+    </message>
+    <message>
+        <source>&amp;Write to Initial Data</source>
+        <translation>In Ausgangsdaten &amp;schreiben</translation>
+    </message>
+    <message>
+        <source>Dose forecast as %1 g/L (TA target %2)
+</source>
+        <translation>Dosis vorhergesagt mit %1 g/L (Ziel titrierbare Säure %2)
+</translation>
+    </message>
+    <message>
+        <source>Current buffer capacity:    %1   forecast pH %2
+</source>
+        <translation>Aktuelle Pufferkapazität:    %1   pH-Prognose %2
+</translation>
+    </message>
+    <message>
+        <source>Calibrated buffer capacity: %1   forecast pH %2   residual %3
+
+</source>
+        <translation>Kalibrierte Pufferkapazität: %1   pH-Prognose %2   Residuum %3
+
+</translation>
+    </message>
+    <message>
+        <source>Write the calibrated buffer capacity %1 into the initial data of this wine? Every treatment is forecast again.</source>
+        <translation>Die kalibrierte Pufferkapazität %1 in die Ausgangsdaten dieses Weins schreiben? Jede Behandlung wird neu vorhergesagt.</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::Commands</name>
     <message>
         <source>&amp;New</source>
@@ -385,6 +456,284 @@
     </message>
 </context>
 <context>
+    <name>orva::app::ExploreFlows</name>
+    <message>
+        <source>Target from Explorer</source>
+        <translation>Zielwert aus der Erkundung</translation>
+    </message>
+    <message>
+        <source>Calibrated Buffer Capacity</source>
+        <translation>Kalibrierte Pufferkapazität</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::ExplorerDialog</name>
+    <message>
+        <source>added</source>
+        <translation>zugesetzt</translation>
+    </message>
+    <message>
+        <source>pH after #</source>
+        <translation>pH nach #</translation>
+    </message>
+    <message>
+        <source>pH after last</source>
+        <translation>pH nach der letzten</translation>
+    </message>
+    <message>
+        <source>TA after #</source>
+        <translation>TS nach #</translation>
+    </message>
+    <message>
+        <source>TA after last</source>
+        <translation>TS nach der letzten</translation>
+    </message>
+    <message>
+        <source>Explore – %1</source>
+        <translation>Erkunden – %1</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Treatment:</source>
+        <translation>&amp;Behandlung:</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>T&amp;o</source>
+        <translation>B&amp;is</translation>
+    </message>
+    <message>
+        <source>Ste&amp;p</source>
+        <translation>Schrit&amp;tweite</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Zielwert:</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <translation>Zielwert</translation>
+    </message>
+    <message>
+        <source>g/L</source>
+        <translation>g/L</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>This wine has no treatment to explore.</source>
+        <translation>Dieser Wein hat keine Behandlung zum Erkunden.</translation>
+    </message>
+    <message>
+        <source>%1, target %2 %3</source>
+        <translation>%1, Zielwert %2 %3</translation>
+    </message>
+    <message>
+        <source>Please enter a number in every field of the range.</source>
+        <translation>Bitte geben Sie in jedes Feld des Bereichs eine Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Forecasting %1 targets…</source>
+        <translation>%1 Zielwerte werden vorhergesagt…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 targets forecast</source>
+        <translation>%1 von %2 Zielwerten vorhergesagt</translation>
+    </message>
+    <message>
+        <source>, %1 refused by the treatment&apos;s checks (grey marks)</source>
+        <translation>, %1 von den Prüfungen der Behandlung abgelehnt (graue Marken)</translation>
+    </message>
+    <message>
+        <source>; stopped after %1</source>
+        <translation>; angehalten nach %1</translation>
+    </message>
+    <message>
+        <source>. Click a point to make it the target.</source>
+        <translation>. Klicken Sie auf einen Punkt, um ihn zum Zielwert zu machen.</translation>
+    </message>
+    <message>
+        <source>Make %1 %2 the target of treatment %3 (%4 g/l added)?</source>
+        <translation>%1 %2 zum Zielwert der Behandlung %3 machen (%4 g/l zugesetzt)?</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::FindingsPage</name>
+    <message>
+        <source>The acidification limit must be a number from 0 to 10 g/L as tartaric acid, or empty for no limit.</source>
+        <translation>Die Grenze der Säuerung muss eine Zahl von 0 bis 10 g/L als Weinsäure sein, oder leer für keine Grenze.</translation>
+    </message>
+    <message>
+        <source>The deacidification limit must be a number from 0 to 10 g/L as tartaric acid, or empty for no limit.</source>
+        <translation>Die Grenze der Entsäuerung muss eine Zahl von 0 bis 10 g/L als Weinsäure sein, oder leer für keine Grenze.</translation>
+    </message>
+    <message>
+        <source>The minimum TA must be a number from 0 to 15 g/L as tartaric acid, or empty for no minimum.</source>
+        <translation>Die minimale titrierbare Säure muss eine Zahl von 0 bis 15 g/L als Weinsäure sein, oder leer für kein Minimum.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>EU, wine</source>
+        <translation>EU, Wein</translation>
+    </message>
+    <message>
+        <source>EU, grapes and must</source>
+        <translation>EU, Trauben und Most</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigenes</translation>
+    </message>
+    <message>
+        <source>Limits, as g/L of tartaric acid</source>
+        <translation>Grenzen, als g/L Weinsäure</translation>
+    </message>
+    <message>
+        <source>Acidification and deacidification of one wine &amp;exclude each other</source>
+        <translation>Säuerung und Entsäuerung eines Weins schließen einander &amp;aus</translation>
+    </message>
+    <message>
+        <source>&amp;Acidification up to:</source>
+        <translation>&amp;Säuerung bis:</translation>
+    </message>
+    <message>
+        <source>&amp;Deacidification up to:</source>
+        <translation>&amp;Entsäuerung bis:</translation>
+    </message>
+    <message>
+        <source>&amp;Minimum TA:</source>
+        <translation>&amp;Mindestens titrierbare Säure:</translation>
+    </message>
+    <message>
+        <source>The limits are a reminder, not legal advice: check the rules of your wine zone.</source>
+        <translation>Die Grenzen sind eine Erinnerung, keine Rechtsberatung: prüfen Sie die Regeln Ihres Weinbaugebiets.</translation>
+    </message>
+    <message>
+        <source>Legal &amp;profile:</source>
+        <translation>Rechtliches &amp;Profil:</translation>
+    </message>
+    <message>
+        <source>Your own limits, for example those of your country or wine zone. Leave a limit empty for none.</source>
+        <translation>Ihre eigenen Grenzen, zum Beispiel die Ihres Landes oder Weinbaugebiets. Lassen Sie eine Grenze leer für keine.</translation>
+    </message>
+    <message>
+        <source>Source: Regulation (EU) No 1308/2013, Annex VIII, Part I, Section C.</source>
+        <translation>Quelle: Verordnung (EU) Nr. 1308/2013, Anhang VIII, Teil I, Abschnitt C.</translation>
+    </message>
+    <message>
+        <source>Acidification up to 2.5 g/L and deacidification up to 1 g/L, both as tartaric acid, not both on one wine; a total acidity of at least 3.5 g/L as tartaric acid.</source>
+        <translation>Säuerung bis 2.5 g/L und Entsäuerung bis 1 g/L, beide als Weinsäure, nicht beide bei einem Wein; eine titrierbare Säure von mindestens 3.5 g/L als Weinsäure.</translation>
+    </message>
+    <message>
+        <source>Acidification of grapes and must up to 1.5 g/L as tartaric acid, not together with deacidification.</source>
+        <translation>Säuerung von Trauben und Most bis 1.5 g/L als Weinsäure, nicht zusammen mit Entsäuerung.</translation>
+    </message>
+    <message>
+        <source>No legal limits are checked (the default): the rules differ by country and wine zone.</source>
+        <translation>Es werden keine rechtlichen Grenzen geprüft (Voreinstellung): die Regeln unterscheiden sich nach Land und Weinbaugebiet.</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::FindingsStatus</name>
+    <message>
+        <source>No findings</source>
+        <translation>Keine Befunde</translation>
+    </message>
+    <message>
+        <source>Findings of %1</source>
+        <translation>Befunde von %1</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::FindingsStrip</name>
+    <message>
+        <source>1 error</source>
+        <translation>1 Fehler</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 Fehler</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 Warnung</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 Warnungen</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 Hinweis</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 Hinweise</translation>
+    </message>
+    <message>
+        <source>1 finding: %1</source>
+        <translation>1 Befund: %1</translation>
+    </message>
+    <message>
+        <source>%1 findings: %2</source>
+        <translation>%1 Befunde: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::ImportAnalyses</name>
+    <message>
+        <source>Import Analyses</source>
+        <translation>Analysen importieren</translation>
+    </message>
+    <message>
+        <source>Laboratory analyses (*.csv);;All files (*)</source>
+        <translation>Laboranalysen (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no header line naming its columns.</source>
+        <translation>Die Datei %1 enthält keine Kopfzeile, die ihre Spalten benennt.</translation>
+    </message>
+    <message>
+        <source>&amp;Import Analyses…</source>
+        <translation>Analysen &amp;importieren…</translation>
+    </message>
+    <message>
+        <source>Open the wines of a laboratory&apos;s CSV file as new wines</source>
+        <translation>Die Weine der CSV-Datei eines Labors als neue Weine öffnen</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::LanguagePage</name>
     <message>
         <source>System language</source>
@@ -623,6 +972,18 @@
         <source>Molarity of Titrant</source>
         <translation>Molarität der Maßlösung</translation>
     </message>
+    <message>
+        <source>Not a number of 0 or more</source>
+        <translation>Keine Zahl von 0 oder mehr</translation>
+    </message>
+    <message>
+        <source>Not a number above 0</source>
+        <translation>Keine Zahl über 0</translation>
+    </message>
+    <message>
+        <source>The titration is worked out with this value; OK still stores the text as typed.</source>
+        <translation>Die Titration wird mit diesem Wert berechnet; OK speichert den Text trotzdem wie eingegeben.</translation>
+    </message>
 </context>
 <context>
     <name>orva::app::TBCTACalcDlg</name>
@@ -710,6 +1071,115 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TImportAnalysesDlg</name>
+    <message>
+        <source>Import Analyses</source>
+        <translation>Analysen importieren</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Values marked * were estimated</source>
+        <translation>Mit * markierte Werte wurden geschätzt</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>&amp;Estimate missing tartaric acid, potassium and buffer capacity</source>
+        <translation>Fehlende Weinsäure, Kalium und Pufferkapazität &amp;schätzen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>&amp;Keine auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The row is longer than %1 bytes or has more than %2 fields.</source>
+        <translation>Die Zeile ist länger als %1 Bytes oder hat mehr als %2 Felder.</translation>
+    </message>
+    <message>
+        <source>A double quote stands inside a field that is not quoted, or text follows a closing quote.</source>
+        <translation>Ein doppeltes Anführungszeichen steht in einem Feld ohne Anführungszeichen, oder auf ein schließendes Anführungszeichen folgt Text.</translation>
+    </message>
+    <message>
+        <source>The row ends before this column.</source>
+        <translation>Die Zeile endet vor dieser Spalte.</translation>
+    </message>
+    <message>
+        <source>The row has %1 fields, the header %2.</source>
+        <translation>Die Zeile hat %1 Felder, die Kopfzeile %2.</translation>
+    </message>
+    <message>
+        <source>No value. Tick the box above to have it estimated.</source>
+        <translation>Kein Wert. Setzen Sie oben das Häkchen, um ihn schätzen zu lassen.</translation>
+    </message>
+    <message>
+        <source>It cannot be estimated: %1</source>
+        <translation>Er kann nicht geschätzt werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: the header names no column %2.</source>
+        <translation>%1: die Kopfzeile nennt keine Spalte %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no header line.</source>
+        <translation>%1 enthält keine Kopfzeile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n wine(s) can be opened</source>
+        <translation>
+            <numerusform>%1: %n Wein kann geöffnet werden</numerusform>
+            <numerusform>%1: %n Weine können geöffnet werden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n row(s) refused.</source>
+        <translation>
+            <numerusform>, %n Zeile abgelehnt.</numerusform>
+            <numerusform>, %n Zeilen abgelehnt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Columns ignored: %1.</source>
+        <translation>Ignorierte Spalten: %1.</translation>
+    </message>
+    <message>
+        <source>Only the first 10000 rows were read.</source>
+        <translation>Nur die ersten 10000 Zeilen wurden gelesen.</translation>
+    </message>
+    <message>
+        <source>No row was refused.</source>
+        <translation>Keine Zeile wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Rows that cannot be opened:</source>
+        <translation>Zeilen, die nicht geöffnet werden können:</translation>
     </message>
 </context>
 <context>
@@ -880,6 +1350,30 @@ BC: Pufferkapazität, mM je pH-Einheit</translation>
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>automatic (g below 1 kg, kg from there)</source>
+        <translation>automatisch (g unter 1 kg, ab da kg)</translation>
+    </message>
+    <message>
+        <source>litres (L)</source>
+        <translation>Liter (L)</translation>
+    </message>
+    <message>
+        <source>hectolitres (hL)</source>
+        <translation>Hektoliter (hL)</translation>
+    </message>
+    <message>
+        <source>US gallons</source>
+        <translation>US-Gallonen</translation>
+    </message>
+    <message>
+        <source>imperial gallons</source>
+        <translation>imperiale Gallonen</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
     </message>
 </context>
 <context>
@@ -1088,8 +1582,63 @@ BC: Pufferkapazität, mM je pH-Einheit</translation>
         <translation>Einstellungen des Programms</translation>
     </message>
     <message>
-        <source>Preferences|Units of the cellar plan and the language</source>
-        <translation>Einstellungen|Einheiten des Kellerplans und die Sprache</translation>
+        <source>Preferences|Units of the cellar plan, the language and the legal profile of the findings</source>
+        <translation>Einstellungen|Einheiten des Kellerplans, die Sprache und das rechtliche Profil der Befunde</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::WineChartView</name>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>TA</source>
+        <translation>TS</translation>
+    </message>
+    <message>
+        <source>malic</source>
+        <translation>Äpfelsäure</translation>
+    </message>
+    <message>
+        <source>tartaric</source>
+        <translation>Weinsäure</translation>
+    </message>
+    <message>
+        <source>K+</source>
+        <translation>K+</translation>
+    </message>
+    <message>
+        <source>g/L</source>
+        <translation>g/L</translation>
+    </message>
+    <message>
+        <source>errors</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Error in row %1</source>
+        <translation>Fehler in Zeile %1</translation>
+    </message>
+    <message>
+        <source>ORVA Professional chart</source>
+        <translation>ORVA Professional Diagramm</translation>
+    </message>
+    <message>
+        <source>Save Chart &amp;As…</source>
+        <translation>Diagramm speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Diagramm speichern unter</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg)</source>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1.</source>
+        <translation>Das Diagramm konnte nicht unter %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,77 @@
     </message>
 </context>
 <context>
+    <name>orva::app::CalibrateDialog</name>
+    <message>
+        <source>Calibrate from Bench Trial</source>
+        <translation>Calibrar con ensayo de laboratorio</translation>
+    </message>
+    <message>
+        <source>Enter the acid and dose added to a sample of the wine and the pH measured afterwards.</source>
+        <translation>Introduzca el ácido y la dosis añadidos a una muestra del vino y el pH medido después.</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Ácido</translation>
+    </message>
+    <message>
+        <source>&amp;Tartaric</source>
+        <translation>Ácido &amp;tartárico</translation>
+    </message>
+    <message>
+        <source>&amp;Malic</source>
+        <translation>Ácido &amp;málico</translation>
+    </message>
+    <message>
+        <source>g/L, 0.01 to 10</source>
+        <translation>g/L, de 0.01 a 10</translation>
+    </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>de 1 a 5</translation>
+    </message>
+    <message>
+        <source>&amp;Dose (g/L):</source>
+        <translation>&amp;Dosis (g/L):</translation>
+    </message>
+    <message>
+        <source>Measured &amp;pH:</source>
+        <translation>&amp;pH medido:</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate</source>
+        <translation>&amp;Calibrar</translation>
+    </message>
+    <message>
+        <source>&amp;Write to Initial Data</source>
+        <translation>&amp;Escribir en los datos iniciales</translation>
+    </message>
+    <message>
+        <source>Dose forecast as %1 g/L (TA target %2)
+</source>
+        <translation>Dosis prevista: %1 g/L (objetivo de acidez total %2)
+</translation>
+    </message>
+    <message>
+        <source>Current buffer capacity:    %1   forecast pH %2
+</source>
+        <translation>Capacidad tampón actual:    %1   pH previsto %2
+</translation>
+    </message>
+    <message>
+        <source>Calibrated buffer capacity: %1   forecast pH %2   residual %3
+
+</source>
+        <translation>Capacidad tampón calibrada: %1   pH previsto %2   residuo %3
+
+</translation>
+    </message>
+    <message>
+        <source>Write the calibrated buffer capacity %1 into the initial data of this wine? Every treatment is forecast again.</source>
+        <translation>¿Escribir la capacidad tampón calibrada %1 en los datos iniciales de este vino? Cada tratamiento se vuelve a prever.</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::Commands</name>
     <message>
         <source>&amp;New</source>
@@ -385,6 +456,284 @@
     </message>
 </context>
 <context>
+    <name>orva::app::ExploreFlows</name>
+    <message>
+        <source>Target from Explorer</source>
+        <translation>Objetivo desde la exploración</translation>
+    </message>
+    <message>
+        <source>Calibrated Buffer Capacity</source>
+        <translation>Capacidad tampón calibrada</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::ExplorerDialog</name>
+    <message>
+        <source>added</source>
+        <translation>añadido</translation>
+    </message>
+    <message>
+        <source>pH after #</source>
+        <translation>pH tras #</translation>
+    </message>
+    <message>
+        <source>pH after last</source>
+        <translation>pH tras el último</translation>
+    </message>
+    <message>
+        <source>TA after #</source>
+        <translation>AT tras #</translation>
+    </message>
+    <message>
+        <source>TA after last</source>
+        <translation>AT tras el último</translation>
+    </message>
+    <message>
+        <source>Explore – %1</source>
+        <translation>Explorar – %1</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Ejecutar</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Treatment:</source>
+        <translation>&amp;Tratamiento:</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>De&amp;sde</translation>
+    </message>
+    <message>
+        <source>T&amp;o</source>
+        <translation>&amp;Hasta</translation>
+    </message>
+    <message>
+        <source>Ste&amp;p</source>
+        <translation>&amp;Paso</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Objetivo:</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <translation>objetivo</translation>
+    </message>
+    <message>
+        <source>g/L</source>
+        <translation>g/L</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>rechazado</translation>
+    </message>
+    <message>
+        <source>This wine has no treatment to explore.</source>
+        <translation>Este vino no tiene ningún tratamiento que explorar.</translation>
+    </message>
+    <message>
+        <source>%1, target %2 %3</source>
+        <translation>%1, objetivo %2 %3</translation>
+    </message>
+    <message>
+        <source>Please enter a number in every field of the range.</source>
+        <translation>Introduzca un número en cada campo del intervalo.</translation>
+    </message>
+    <message>
+        <source>Forecasting %1 targets…</source>
+        <translation>Previendo %1 objetivos…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 targets forecast</source>
+        <translation>%1 de %2 objetivos previstos</translation>
+    </message>
+    <message>
+        <source>, %1 refused by the treatment&apos;s checks (grey marks)</source>
+        <translation>, %1 rechazados por las comprobaciones del tratamiento (marcas grises)</translation>
+    </message>
+    <message>
+        <source>; stopped after %1</source>
+        <translation>; detenido tras %1</translation>
+    </message>
+    <message>
+        <source>. Click a point to make it the target.</source>
+        <translation>. Haga clic en un punto para convertirlo en el objetivo.</translation>
+    </message>
+    <message>
+        <source>Make %1 %2 the target of treatment %3 (%4 g/l added)?</source>
+        <translation>¿Convertir %1 %2 en el objetivo del tratamiento %3 (%4 g/l añadidos)?</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::FindingsPage</name>
+    <message>
+        <source>The acidification limit must be a number from 0 to 10 g/L as tartaric acid, or empty for no limit.</source>
+        <translation>El límite de acidificación debe ser un número de 0 a 10 g/L como ácido tartárico, o vacío para ningún límite.</translation>
+    </message>
+    <message>
+        <source>The deacidification limit must be a number from 0 to 10 g/L as tartaric acid, or empty for no limit.</source>
+        <translation>El límite de desacidificación debe ser un número de 0 a 10 g/L como ácido tartárico, o vacío para ningún límite.</translation>
+    </message>
+    <message>
+        <source>The minimum TA must be a number from 0 to 15 g/L as tartaric acid, or empty for no minimum.</source>
+        <translation>La acidez total mínima debe ser un número de 0 a 15 g/L como ácido tartárico, o vacío para ningún mínimo.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>EU, wine</source>
+        <translation>UE, vino</translation>
+    </message>
+    <message>
+        <source>EU, grapes and must</source>
+        <translation>UE, uva y mosto</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Limits, as g/L of tartaric acid</source>
+        <translation>Límites, como g/L de ácido tartárico</translation>
+    </message>
+    <message>
+        <source>Acidification and deacidification of one wine &amp;exclude each other</source>
+        <translation>La acidificación y la desacidificación de un vino se &amp;excluyen</translation>
+    </message>
+    <message>
+        <source>&amp;Acidification up to:</source>
+        <translation>&amp;Acidificación hasta:</translation>
+    </message>
+    <message>
+        <source>&amp;Deacidification up to:</source>
+        <translation>&amp;Desacidificación hasta:</translation>
+    </message>
+    <message>
+        <source>&amp;Minimum TA:</source>
+        <translation>Acidez total &amp;mínima:</translation>
+    </message>
+    <message>
+        <source>The limits are a reminder, not legal advice: check the rules of your wine zone.</source>
+        <translation>Los límites son un recordatorio, no asesoramiento jurídico: compruebe las normas de su zona vitícola.</translation>
+    </message>
+    <message>
+        <source>Legal &amp;profile:</source>
+        <translation>&amp;Perfil legal:</translation>
+    </message>
+    <message>
+        <source>Your own limits, for example those of your country or wine zone. Leave a limit empty for none.</source>
+        <translation>Sus propios límites, por ejemplo los de su país o zona vitícola. Deje un límite vacío para no fijar ninguno.</translation>
+    </message>
+    <message>
+        <source>Source: Regulation (EU) No 1308/2013, Annex VIII, Part I, Section C.</source>
+        <translation>Fuente: Reglamento (UE) n.º 1308/2013, anexo VIII, parte I, sección C.</translation>
+    </message>
+    <message>
+        <source>Acidification up to 2.5 g/L and deacidification up to 1 g/L, both as tartaric acid, not both on one wine; a total acidity of at least 3.5 g/L as tartaric acid.</source>
+        <translation>Acidificación hasta 2.5 g/L y desacidificación hasta 1 g/L, ambas como ácido tartárico, no las dos en un mismo vino; una acidez total de al menos 3.5 g/L como ácido tartárico.</translation>
+    </message>
+    <message>
+        <source>Acidification of grapes and must up to 1.5 g/L as tartaric acid, not together with deacidification.</source>
+        <translation>Acidificación de uva y mosto hasta 1.5 g/L como ácido tartárico, no junto con la desacidificación.</translation>
+    </message>
+    <message>
+        <source>No legal limits are checked (the default): the rules differ by country and wine zone.</source>
+        <translation>No se comprueba ningún límite legal (predeterminado): las normas varían según el país y la zona vitícola.</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation>ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::FindingsStatus</name>
+    <message>
+        <source>No findings</source>
+        <translation>Sin observaciones</translation>
+    </message>
+    <message>
+        <source>Findings of %1</source>
+        <translation>Observaciones de %1</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::FindingsStrip</name>
+    <message>
+        <source>1 error</source>
+        <translation>1 error</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 errores</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 advertencia</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 advertencias</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 notas</translation>
+    </message>
+    <message>
+        <source>1 finding: %1</source>
+        <translation>1 observación: %1</translation>
+    </message>
+    <message>
+        <source>%1 findings: %2</source>
+        <translation>%1 observaciones: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::ImportAnalyses</name>
+    <message>
+        <source>Import Analyses</source>
+        <translation>Importar análisis</translation>
+    </message>
+    <message>
+        <source>Laboratory analyses (*.csv);;All files (*)</source>
+        <translation>Análisis de laboratorio (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>No se ha podido leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no header line naming its columns.</source>
+        <translation>El archivo %1 no contiene ninguna línea de cabecera que nombre sus columnas.</translation>
+    </message>
+    <message>
+        <source>&amp;Import Analyses…</source>
+        <translation>I&amp;mportar análisis…</translation>
+    </message>
+    <message>
+        <source>Open the wines of a laboratory&apos;s CSV file as new wines</source>
+        <translation>Abre los vinos del archivo CSV de un laboratorio como vinos nuevos</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::LanguagePage</name>
     <message>
         <source>System language</source>
@@ -623,6 +972,18 @@
         <source>Molarity of Titrant</source>
         <translation>Molaridad del valorante</translation>
     </message>
+    <message>
+        <source>Not a number of 0 or more</source>
+        <translation>No es un número de 0 o más</translation>
+    </message>
+    <message>
+        <source>Not a number above 0</source>
+        <translation>No es un número mayor que 0</translation>
+    </message>
+    <message>
+        <source>The titration is worked out with this value; OK still stores the text as typed.</source>
+        <translation>La valoración se calcula con este valor; Aceptar guarda igualmente el texto tal como se escribió.</translation>
+    </message>
 </context>
 <context>
     <name>orva::app::TBCTACalcDlg</name>
@@ -710,6 +1071,115 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TImportAnalysesDlg</name>
+    <message>
+        <source>Import Analyses</source>
+        <translation>Importar análisis</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Values marked * were estimated</source>
+        <translation>Los valores marcados con * se han estimado</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Columna</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>&amp;Estimate missing tartaric acid, potassium and buffer capacity</source>
+        <translation>&amp;Estimar el ácido tartárico, el potasio y la capacidad tampón que falten</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>Seleccionar &amp;ninguno</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The row is longer than %1 bytes or has more than %2 fields.</source>
+        <translation>La fila supera los %1 bytes o tiene más de %2 campos.</translation>
+    </message>
+    <message>
+        <source>A double quote stands inside a field that is not quoted, or text follows a closing quote.</source>
+        <translation>Hay comillas dobles dentro de un campo sin comillas, o sigue texto tras unas comillas de cierre.</translation>
+    </message>
+    <message>
+        <source>The row ends before this column.</source>
+        <translation>La fila termina antes de esta columna.</translation>
+    </message>
+    <message>
+        <source>The row has %1 fields, the header %2.</source>
+        <translation>La fila tiene %1 campos, la cabecera %2.</translation>
+    </message>
+    <message>
+        <source>No value. Tick the box above to have it estimated.</source>
+        <translation>Sin valor. Marque la casilla de arriba para que se estime.</translation>
+    </message>
+    <message>
+        <source>It cannot be estimated: %1</source>
+        <translation>No se puede estimar: %1</translation>
+    </message>
+    <message>
+        <source>%1: the header names no column %2.</source>
+        <translation>%1: la cabecera no nombra ninguna columna %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no header line.</source>
+        <translation>%1 no contiene ninguna línea de cabecera.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n wine(s) can be opened</source>
+        <translation>
+            <numerusform>%1: se puede abrir %n vino</numerusform>
+            <numerusform>%1: se pueden abrir %n vinos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n row(s) refused.</source>
+        <translation>
+            <numerusform>, %n fila rechazada.</numerusform>
+            <numerusform>, %n filas rechazadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Columns ignored: %1.</source>
+        <translation>Columnas ignoradas: %1.</translation>
+    </message>
+    <message>
+        <source>Only the first 10000 rows were read.</source>
+        <translation>Solo se han leído las primeras 10000 filas.</translation>
+    </message>
+    <message>
+        <source>No row was refused.</source>
+        <translation>No se ha rechazado ninguna fila.</translation>
+    </message>
+    <message>
+        <source>Rows that cannot be opened:</source>
+        <translation>Filas que no se pueden abrir:</translation>
     </message>
 </context>
 <context>
@@ -880,6 +1350,30 @@ BC: capacidad tampón, mM por unidad de pH</translation>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>automatic (g below 1 kg, kg from there)</source>
+        <translation>automático (g por debajo de 1 kg, kg a partir de ahí)</translation>
+    </message>
+    <message>
+        <source>litres (L)</source>
+        <translation>litros (L)</translation>
+    </message>
+    <message>
+        <source>hectolitres (hL)</source>
+        <translation>hectolitros (hL)</translation>
+    </message>
+    <message>
+        <source>US gallons</source>
+        <translation>galones estadounidenses</translation>
+    </message>
+    <message>
+        <source>imperial gallons</source>
+        <translation>galones imperiales</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Observaciones</translation>
     </message>
 </context>
 <context>
@@ -1088,8 +1582,63 @@ BC: capacidad tampón, mM por unidad de pH</translation>
         <translation>Ajustes del programa</translation>
     </message>
     <message>
-        <source>Preferences|Units of the cellar plan and the language</source>
-        <translation>Preferencias|Unidades del plan de bodega e idioma</translation>
+        <source>Preferences|Units of the cellar plan, the language and the legal profile of the findings</source>
+        <translation>Preferencias|Unidades del plan de bodega, idioma y perfil legal de las observaciones</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::WineChartView</name>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>TA</source>
+        <translation>AT</translation>
+    </message>
+    <message>
+        <source>malic</source>
+        <translation>ácido málico</translation>
+    </message>
+    <message>
+        <source>tartaric</source>
+        <translation>ácido tartárico</translation>
+    </message>
+    <message>
+        <source>K+</source>
+        <translation>K+</translation>
+    </message>
+    <message>
+        <source>g/L</source>
+        <translation>g/L</translation>
+    </message>
+    <message>
+        <source>errors</source>
+        <translation>errores</translation>
+    </message>
+    <message>
+        <source>Error in row %1</source>
+        <translation>Error en la fila %1</translation>
+    </message>
+    <message>
+        <source>ORVA Professional chart</source>
+        <translation>Gráfico de ORVA Professional</translation>
+    </message>
+    <message>
+        <source>Save Chart &amp;As…</source>
+        <translation>Guardar gráfico &amp;como…</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Guardar gráfico como</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg)</source>
+        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1.</source>
+        <translation>No se ha podido guardar el gráfico en %1.</translation>
     </message>
 </context>
 <context>

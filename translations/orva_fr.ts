@@ -24,6 +24,77 @@
     </message>
 </context>
 <context>
+    <name>orva::app::CalibrateDialog</name>
+    <message>
+        <source>Calibrate from Bench Trial</source>
+        <translation>Étalonner d&apos;après un essai en laboratoire</translation>
+    </message>
+    <message>
+        <source>Enter the acid and dose added to a sample of the wine and the pH measured afterwards.</source>
+        <translation>Saisissez l&apos;acide et la dose ajoutés à un échantillon du vin ainsi que le pH mesuré ensuite.</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Acide</translation>
+    </message>
+    <message>
+        <source>&amp;Tartaric</source>
+        <translation>Acide &amp;tartrique</translation>
+    </message>
+    <message>
+        <source>&amp;Malic</source>
+        <translation>Acide &amp;malique</translation>
+    </message>
+    <message>
+        <source>g/L, 0.01 to 10</source>
+        <translation>g/L, 0.01 à 10</translation>
+    </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>1 à 5</translation>
+    </message>
+    <message>
+        <source>&amp;Dose (g/L):</source>
+        <translation>&amp;Dose (g/L) :</translation>
+    </message>
+    <message>
+        <source>Measured &amp;pH:</source>
+        <translation>&amp;pH mesuré :</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate</source>
+        <translation>&amp;Étalonner</translation>
+    </message>
+    <message>
+        <source>&amp;Write to Initial Data</source>
+        <translation>&amp;Reporter dans les données initiales</translation>
+    </message>
+    <message>
+        <source>Dose forecast as %1 g/L (TA target %2)
+</source>
+        <translation>Dose prévue : %1 g/L (acidité totale visée %2)
+</translation>
+    </message>
+    <message>
+        <source>Current buffer capacity:    %1   forecast pH %2
+</source>
+        <translation>Pouvoir tampon actuel :   %1   pH prévu %2
+</translation>
+    </message>
+    <message>
+        <source>Calibrated buffer capacity: %1   forecast pH %2   residual %3
+
+</source>
+        <translation>Pouvoir tampon étalonné : %1   pH prévu %2   résidu %3
+
+</translation>
+    </message>
+    <message>
+        <source>Write the calibrated buffer capacity %1 into the initial data of this wine? Every treatment is forecast again.</source>
+        <translation>Reporter le pouvoir tampon étalonné %1 dans les données initiales de ce vin ? Chaque traitement est de nouveau prévu.</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::Commands</name>
     <message>
         <source>&amp;New</source>
@@ -385,6 +456,284 @@
     </message>
 </context>
 <context>
+    <name>orva::app::ExploreFlows</name>
+    <message>
+        <source>Target from Explorer</source>
+        <translation>Cible issue de l&apos;explorateur</translation>
+    </message>
+    <message>
+        <source>Calibrated Buffer Capacity</source>
+        <translation>Pouvoir tampon étalonné</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::ExplorerDialog</name>
+    <message>
+        <source>added</source>
+        <translation>ajouté</translation>
+    </message>
+    <message>
+        <source>pH after #</source>
+        <translation>pH après #</translation>
+    </message>
+    <message>
+        <source>pH after last</source>
+        <translation>pH après la dernière</translation>
+    </message>
+    <message>
+        <source>TA after #</source>
+        <translation>AT après #</translation>
+    </message>
+    <message>
+        <source>TA after last</source>
+        <translation>AT après la dernière</translation>
+    </message>
+    <message>
+        <source>Explore – %1</source>
+        <translation>Explorer – %1</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Lancer</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Treatment:</source>
+        <translation>&amp;Traitement :</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;De</translation>
+    </message>
+    <message>
+        <source>T&amp;o</source>
+        <translation>&amp;jusqu&apos;à</translation>
+    </message>
+    <message>
+        <source>Ste&amp;p</source>
+        <translation>&amp;Pas</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Cible :</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <translation>cible</translation>
+    </message>
+    <message>
+        <source>g/L</source>
+        <translation>g/L</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>refusé</translation>
+    </message>
+    <message>
+        <source>This wine has no treatment to explore.</source>
+        <translation>Ce vin n&apos;a aucun traitement à explorer.</translation>
+    </message>
+    <message>
+        <source>%1, target %2 %3</source>
+        <translation>%1, cible %2 %3</translation>
+    </message>
+    <message>
+        <source>Please enter a number in every field of the range.</source>
+        <translation>Veuillez saisir un nombre dans chaque champ de la plage.</translation>
+    </message>
+    <message>
+        <source>Forecasting %1 targets…</source>
+        <translation>Prévision de %1 cibles…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 targets forecast</source>
+        <translation>%1 cibles sur %2 prévues</translation>
+    </message>
+    <message>
+        <source>, %1 refused by the treatment&apos;s checks (grey marks)</source>
+        <translation>, %1 refusées par les contrôles du traitement (marques grises)</translation>
+    </message>
+    <message>
+        <source>; stopped after %1</source>
+        <translation>; arrêté après %1</translation>
+    </message>
+    <message>
+        <source>. Click a point to make it the target.</source>
+        <translation>. Cliquez sur un point pour en faire la cible.</translation>
+    </message>
+    <message>
+        <source>Make %1 %2 the target of treatment %3 (%4 g/l added)?</source>
+        <translation>Faire de %1 %2 la cible du traitement %3 (%4 g/l ajoutés) ?</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::FindingsPage</name>
+    <message>
+        <source>The acidification limit must be a number from 0 to 10 g/L as tartaric acid, or empty for no limit.</source>
+        <translation>La limite d&apos;acidification doit être un nombre de 0 à 10 g/L en acide tartrique, ou vide pour aucune limite.</translation>
+    </message>
+    <message>
+        <source>The deacidification limit must be a number from 0 to 10 g/L as tartaric acid, or empty for no limit.</source>
+        <translation>La limite de désacidification doit être un nombre de 0 à 10 g/L en acide tartrique, ou vide pour aucune limite.</translation>
+    </message>
+    <message>
+        <source>The minimum TA must be a number from 0 to 15 g/L as tartaric acid, or empty for no minimum.</source>
+        <translation>L&apos;acidité totale minimale doit être un nombre de 0 à 15 g/L en acide tartrique, ou vide pour aucun minimum.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>EU, wine</source>
+        <translation>UE, vin</translation>
+    </message>
+    <message>
+        <source>EU, grapes and must</source>
+        <translation>UE, raisins et moût</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Limits, as g/L of tartaric acid</source>
+        <translation>Limites, en g/L d&apos;acide tartrique</translation>
+    </message>
+    <message>
+        <source>Acidification and deacidification of one wine &amp;exclude each other</source>
+        <translation>Acidification et désacidification d&apos;un même vin s&apos;&amp;excluent</translation>
+    </message>
+    <message>
+        <source>&amp;Acidification up to:</source>
+        <translation>&amp;Acidification jusqu&apos;à :</translation>
+    </message>
+    <message>
+        <source>&amp;Deacidification up to:</source>
+        <translation>&amp;Désacidification jusqu&apos;à :</translation>
+    </message>
+    <message>
+        <source>&amp;Minimum TA:</source>
+        <translation>Acidité totale &amp;minimale :</translation>
+    </message>
+    <message>
+        <source>The limits are a reminder, not legal advice: check the rules of your wine zone.</source>
+        <translation>Les limites sont un rappel, pas un conseil juridique : vérifiez les règles de votre zone viticole.</translation>
+    </message>
+    <message>
+        <source>Legal &amp;profile:</source>
+        <translation>&amp;Profil réglementaire :</translation>
+    </message>
+    <message>
+        <source>Your own limits, for example those of your country or wine zone. Leave a limit empty for none.</source>
+        <translation>Vos propres limites, par exemple celles de votre pays ou de votre zone viticole. Laissez une limite vide pour n&apos;en fixer aucune.</translation>
+    </message>
+    <message>
+        <source>Source: Regulation (EU) No 1308/2013, Annex VIII, Part I, Section C.</source>
+        <translation>Source : règlement (UE) n° 1308/2013, annexe VIII, partie I, section C.</translation>
+    </message>
+    <message>
+        <source>Acidification up to 2.5 g/L and deacidification up to 1 g/L, both as tartaric acid, not both on one wine; a total acidity of at least 3.5 g/L as tartaric acid.</source>
+        <translation>Acidification jusqu&apos;à 2.5 g/L et désacidification jusqu&apos;à 1 g/L, toutes deux en acide tartrique, pas les deux sur un même vin ; une acidité totale d&apos;au moins 3.5 g/L en acide tartrique.</translation>
+    </message>
+    <message>
+        <source>Acidification of grapes and must up to 1.5 g/L as tartaric acid, not together with deacidification.</source>
+        <translation>Acidification des raisins et du moût jusqu&apos;à 1.5 g/L en acide tartrique, pas avec une désacidification.</translation>
+    </message>
+    <message>
+        <source>No legal limits are checked (the default): the rules differ by country and wine zone.</source>
+        <translation>Aucune limite réglementaire n&apos;est vérifiée (par défaut) : les règles diffèrent selon le pays et la zone viticole.</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation>aucune</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::FindingsStatus</name>
+    <message>
+        <source>No findings</source>
+        <translation>Aucune constatation</translation>
+    </message>
+    <message>
+        <source>Findings of %1</source>
+        <translation>Constatations de %1</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::FindingsStrip</name>
+    <message>
+        <source>1 error</source>
+        <translation>1 erreur</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 erreurs</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 avertissement</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 avertissements</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 remarque</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 remarques</translation>
+    </message>
+    <message>
+        <source>1 finding: %1</source>
+        <translation>1 constatation : %1</translation>
+    </message>
+    <message>
+        <source>%1 findings: %2</source>
+        <translation>%1 constatations : %2</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::ImportAnalyses</name>
+    <message>
+        <source>Import Analyses</source>
+        <translation>Importer des analyses</translation>
+    </message>
+    <message>
+        <source>Laboratory analyses (*.csv);;All files (*)</source>
+        <translation>Analyses de laboratoire (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no header line naming its columns.</source>
+        <translation>Le fichier %1 ne contient aucune ligne d&apos;en-tête nommant ses colonnes.</translation>
+    </message>
+    <message>
+        <source>&amp;Import Analyses…</source>
+        <translation>I&amp;mporter des analyses…</translation>
+    </message>
+    <message>
+        <source>Open the wines of a laboratory&apos;s CSV file as new wines</source>
+        <translation>Ouvrir les vins du fichier CSV d&apos;un laboratoire comme nouveaux vins</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::LanguagePage</name>
     <message>
         <source>System language</source>
@@ -623,6 +972,18 @@
         <source>Molarity of Titrant</source>
         <translation>Molarité de la solution titrante</translation>
     </message>
+    <message>
+        <source>Not a number of 0 or more</source>
+        <translation>Pas un nombre supérieur ou égal à 0</translation>
+    </message>
+    <message>
+        <source>Not a number above 0</source>
+        <translation>Pas un nombre supérieur à 0</translation>
+    </message>
+    <message>
+        <source>The titration is worked out with this value; OK still stores the text as typed.</source>
+        <translation>Le titrage est calculé avec cette valeur ; OK enregistre tout de même le texte tel que saisi.</translation>
+    </message>
 </context>
 <context>
     <name>orva::app::TBCTACalcDlg</name>
@@ -710,6 +1071,115 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TImportAnalysesDlg</name>
+    <message>
+        <source>Import Analyses</source>
+        <translation>Importer des analyses</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Values marked * were estimated</source>
+        <translation>Les valeurs marquées * ont été estimées</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>&amp;Estimate missing tartaric acid, potassium and buffer capacity</source>
+        <translation>&amp;Estimer l&apos;acide tartrique, le potassium et le pouvoir tampon manquants</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Tout &amp;sélectionner</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>Ne &amp;rien sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The row is longer than %1 bytes or has more than %2 fields.</source>
+        <translation>La ligne dépasse %1 octets ou compte plus de %2 champs.</translation>
+    </message>
+    <message>
+        <source>A double quote stands inside a field that is not quoted, or text follows a closing quote.</source>
+        <translation>Un guillemet double figure dans un champ non entre guillemets, ou du texte suit un guillemet fermant.</translation>
+    </message>
+    <message>
+        <source>The row ends before this column.</source>
+        <translation>La ligne se termine avant cette colonne.</translation>
+    </message>
+    <message>
+        <source>The row has %1 fields, the header %2.</source>
+        <translation>La ligne compte %1 champs, l&apos;en-tête %2.</translation>
+    </message>
+    <message>
+        <source>No value. Tick the box above to have it estimated.</source>
+        <translation>Aucune valeur. Cochez la case ci-dessus pour la faire estimer.</translation>
+    </message>
+    <message>
+        <source>It cannot be estimated: %1</source>
+        <translation>Elle ne peut pas être estimée : %1</translation>
+    </message>
+    <message>
+        <source>%1: the header names no column %2.</source>
+        <translation>%1 : l&apos;en-tête ne nomme aucune colonne %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no header line.</source>
+        <translation>%1 ne contient aucune ligne d&apos;en-tête.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n wine(s) can be opened</source>
+        <translation>
+            <numerusform>%1 : %n vin peut être ouvert</numerusform>
+            <numerusform>%1 : %n vins peuvent être ouverts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n row(s) refused.</source>
+        <translation>
+            <numerusform>, %n ligne refusée.</numerusform>
+            <numerusform>, %n lignes refusées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Columns ignored: %1.</source>
+        <translation>Colonnes ignorées : %1.</translation>
+    </message>
+    <message>
+        <source>Only the first 10000 rows were read.</source>
+        <translation>Seules les 10000 premières lignes ont été lues.</translation>
+    </message>
+    <message>
+        <source>No row was refused.</source>
+        <translation>Aucune ligne n&apos;a été refusée.</translation>
+    </message>
+    <message>
+        <source>Rows that cannot be opened:</source>
+        <translation>Lignes impossibles à ouvrir :</translation>
     </message>
 </context>
 <context>
@@ -880,6 +1350,30 @@ BC : pouvoir tampon, mM par unité de pH</translation>
     <message>
         <source>Language</source>
         <translation>Langue</translation>
+    </message>
+    <message>
+        <source>automatic (g below 1 kg, kg from there)</source>
+        <translation>automatique (g sous 1 kg, kg au-delà)</translation>
+    </message>
+    <message>
+        <source>litres (L)</source>
+        <translation>litres (L)</translation>
+    </message>
+    <message>
+        <source>hectolitres (hL)</source>
+        <translation>hectolitres (hL)</translation>
+    </message>
+    <message>
+        <source>US gallons</source>
+        <translation>gallons US</translation>
+    </message>
+    <message>
+        <source>imperial gallons</source>
+        <translation>gallons impériaux</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Constatations</translation>
     </message>
 </context>
 <context>
@@ -1088,8 +1582,63 @@ BC : pouvoir tampon, mM par unité de pH</translation>
         <translation>Réglages du programme</translation>
     </message>
     <message>
-        <source>Preferences|Units of the cellar plan and the language</source>
-        <translation>Préférences|Unités du plan de cave et langue</translation>
+        <source>Preferences|Units of the cellar plan, the language and the legal profile of the findings</source>
+        <translation>Préférences|Unités du plan de cave, langue et profil réglementaire des constatations</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::WineChartView</name>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>TA</source>
+        <translation>AT</translation>
+    </message>
+    <message>
+        <source>malic</source>
+        <translation>acide malique</translation>
+    </message>
+    <message>
+        <source>tartaric</source>
+        <translation>acide tartrique</translation>
+    </message>
+    <message>
+        <source>K+</source>
+        <translation>K+</translation>
+    </message>
+    <message>
+        <source>g/L</source>
+        <translation>g/L</translation>
+    </message>
+    <message>
+        <source>errors</source>
+        <translation>erreurs</translation>
+    </message>
+    <message>
+        <source>Error in row %1</source>
+        <translation>Erreur à la ligne %1</translation>
+    </message>
+    <message>
+        <source>ORVA Professional chart</source>
+        <translation>Graphique ORVA Professional</translation>
+    </message>
+    <message>
+        <source>Save Chart &amp;As…</source>
+        <translation>Enregistrer le graphique &amp;sous…</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Enregistrer le graphique sous</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg)</source>
+        <translation>Image PNG (*.png);;Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1.</source>
+        <translation>Le graphique n&apos;a pas pu être enregistré dans %1.</translation>
     </message>
 </context>
 <context>

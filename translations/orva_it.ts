@@ -24,6 +24,77 @@
     </message>
 </context>
 <context>
+    <name>orva::app::CalibrateDialog</name>
+    <message>
+        <source>Calibrate from Bench Trial</source>
+        <translation>Calibra da prova di laboratorio</translation>
+    </message>
+    <message>
+        <source>Enter the acid and dose added to a sample of the wine and the pH measured afterwards.</source>
+        <translation>Inserire l&apos;acido e la dose aggiunti a un campione del vino e il pH misurato in seguito.</translation>
+    </message>
+    <message>
+        <source>Acid</source>
+        <translation>Acido</translation>
+    </message>
+    <message>
+        <source>&amp;Tartaric</source>
+        <translation>Acido &amp;tartarico</translation>
+    </message>
+    <message>
+        <source>&amp;Malic</source>
+        <translation>Acido &amp;malico</translation>
+    </message>
+    <message>
+        <source>g/L, 0.01 to 10</source>
+        <translation>g/L, da 0.01 a 10</translation>
+    </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>da 1 a 5</translation>
+    </message>
+    <message>
+        <source>&amp;Dose (g/L):</source>
+        <translation>&amp;Dose (g/L):</translation>
+    </message>
+    <message>
+        <source>Measured &amp;pH:</source>
+        <translation>&amp;pH misurato:</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate</source>
+        <translation>&amp;Calibra</translation>
+    </message>
+    <message>
+        <source>&amp;Write to Initial Data</source>
+        <translation>&amp;Scrivi nei dati iniziali</translation>
+    </message>
+    <message>
+        <source>Dose forecast as %1 g/L (TA target %2)
+</source>
+        <translation>Dose prevista: %1 g/L (obiettivo acidità totale %2)
+</translation>
+    </message>
+    <message>
+        <source>Current buffer capacity:    %1   forecast pH %2
+</source>
+        <translation>Potere tampone attuale:   %1   pH previsto %2
+</translation>
+    </message>
+    <message>
+        <source>Calibrated buffer capacity: %1   forecast pH %2   residual %3
+
+</source>
+        <translation>Potere tampone calibrato: %1   pH previsto %2   residuo %3
+
+</translation>
+    </message>
+    <message>
+        <source>Write the calibrated buffer capacity %1 into the initial data of this wine? Every treatment is forecast again.</source>
+        <translation>Scrivere il potere tampone calibrato %1 nei dati iniziali di questo vino? Ogni trattamento viene previsto di nuovo.</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::Commands</name>
     <message>
         <source>&amp;New</source>
@@ -385,6 +456,284 @@
     </message>
 </context>
 <context>
+    <name>orva::app::ExploreFlows</name>
+    <message>
+        <source>Target from Explorer</source>
+        <translation>Obiettivo dalla esplorazione</translation>
+    </message>
+    <message>
+        <source>Calibrated Buffer Capacity</source>
+        <translation>Potere tampone calibrato</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::ExplorerDialog</name>
+    <message>
+        <source>added</source>
+        <translation>aggiunto</translation>
+    </message>
+    <message>
+        <source>pH after #</source>
+        <translation>pH dopo #</translation>
+    </message>
+    <message>
+        <source>pH after last</source>
+        <translation>pH dopo l&apos;ultimo</translation>
+    </message>
+    <message>
+        <source>TA after #</source>
+        <translation>AT dopo #</translation>
+    </message>
+    <message>
+        <source>TA after last</source>
+        <translation>AT dopo l&apos;ultimo</translation>
+    </message>
+    <message>
+        <source>Explore – %1</source>
+        <translation>Esplora – %1</translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>A&amp;vvia</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Treatment:</source>
+        <translation>&amp;Trattamento:</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Da</translation>
+    </message>
+    <message>
+        <source>T&amp;o</source>
+        <translation>&amp;A</translation>
+    </message>
+    <message>
+        <source>Ste&amp;p</source>
+        <translation>&amp;Passo</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Obiettivo:</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <translation>obiettivo</translation>
+    </message>
+    <message>
+        <source>g/L</source>
+        <translation>g/L</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>rifiutato</translation>
+    </message>
+    <message>
+        <source>This wine has no treatment to explore.</source>
+        <translation>Questo vino non ha trattamenti da esplorare.</translation>
+    </message>
+    <message>
+        <source>%1, target %2 %3</source>
+        <translation>%1, obiettivo %2 %3</translation>
+    </message>
+    <message>
+        <source>Please enter a number in every field of the range.</source>
+        <translation>Inserire un numero in ogni campo dell&apos;intervallo.</translation>
+    </message>
+    <message>
+        <source>Forecasting %1 targets…</source>
+        <translation>Previsione di %1 obiettivi…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 targets forecast</source>
+        <translation>%1 di %2 obiettivi previsti</translation>
+    </message>
+    <message>
+        <source>, %1 refused by the treatment&apos;s checks (grey marks)</source>
+        <translation>, %1 rifiutati dai controlli del trattamento (segni grigi)</translation>
+    </message>
+    <message>
+        <source>; stopped after %1</source>
+        <translation>; fermato dopo %1</translation>
+    </message>
+    <message>
+        <source>. Click a point to make it the target.</source>
+        <translation>. Fare clic su un punto per renderlo l&apos;obiettivo.</translation>
+    </message>
+    <message>
+        <source>Make %1 %2 the target of treatment %3 (%4 g/l added)?</source>
+        <translation>Rendere %1 %2 l&apos;obiettivo del trattamento %3 (%4 g/l aggiunti)?</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::FindingsPage</name>
+    <message>
+        <source>The acidification limit must be a number from 0 to 10 g/L as tartaric acid, or empty for no limit.</source>
+        <translation>Il limite di acidificazione deve essere un numero da 0 a 10 g/L come acido tartarico, oppure vuoto per nessun limite.</translation>
+    </message>
+    <message>
+        <source>The deacidification limit must be a number from 0 to 10 g/L as tartaric acid, or empty for no limit.</source>
+        <translation>Il limite di disacidificazione deve essere un numero da 0 a 10 g/L come acido tartarico, oppure vuoto per nessun limite.</translation>
+    </message>
+    <message>
+        <source>The minimum TA must be a number from 0 to 15 g/L as tartaric acid, or empty for no minimum.</source>
+        <translation>L&apos;acidità totale minima deve essere un numero da 0 a 15 g/L come acido tartarico, oppure vuoto per nessun minimo.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>EU, wine</source>
+        <translation>UE, vino</translation>
+    </message>
+    <message>
+        <source>EU, grapes and must</source>
+        <translation>UE, uve e mosto</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Limits, as g/L of tartaric acid</source>
+        <translation>Limiti, come g/L di acido tartarico</translation>
+    </message>
+    <message>
+        <source>Acidification and deacidification of one wine &amp;exclude each other</source>
+        <translation>Acidificazione e disacidificazione di un vino si &amp;escludono</translation>
+    </message>
+    <message>
+        <source>&amp;Acidification up to:</source>
+        <translation>&amp;Acidificazione fino a:</translation>
+    </message>
+    <message>
+        <source>&amp;Deacidification up to:</source>
+        <translation>&amp;Disacidificazione fino a:</translation>
+    </message>
+    <message>
+        <source>&amp;Minimum TA:</source>
+        <translation>Acidità totale &amp;minima:</translation>
+    </message>
+    <message>
+        <source>The limits are a reminder, not legal advice: check the rules of your wine zone.</source>
+        <translation>I limiti sono un promemoria, non una consulenza legale: verificare le regole della propria zona viticola.</translation>
+    </message>
+    <message>
+        <source>Legal &amp;profile:</source>
+        <translation>&amp;Profilo normativo:</translation>
+    </message>
+    <message>
+        <source>Your own limits, for example those of your country or wine zone. Leave a limit empty for none.</source>
+        <translation>I propri limiti, per esempio quelli del proprio paese o della propria zona viticola. Lasciare vuoto un limite per non averne.</translation>
+    </message>
+    <message>
+        <source>Source: Regulation (EU) No 1308/2013, Annex VIII, Part I, Section C.</source>
+        <translation>Fonte: regolamento (UE) n. 1308/2013, allegato VIII, parte I, sezione C.</translation>
+    </message>
+    <message>
+        <source>Acidification up to 2.5 g/L and deacidification up to 1 g/L, both as tartaric acid, not both on one wine; a total acidity of at least 3.5 g/L as tartaric acid.</source>
+        <translation>Acidificazione fino a 2.5 g/L e disacidificazione fino a 1 g/L, entrambe come acido tartarico, non entrambe sullo stesso vino; un&apos;acidità totale di almeno 3.5 g/L come acido tartarico.</translation>
+    </message>
+    <message>
+        <source>Acidification of grapes and must up to 1.5 g/L as tartaric acid, not together with deacidification.</source>
+        <translation>Acidificazione di uve e mosto fino a 1.5 g/L come acido tartarico, non insieme alla disacidificazione.</translation>
+    </message>
+    <message>
+        <source>No legal limits are checked (the default): the rules differ by country and wine zone.</source>
+        <translation>Nessun limite normativo viene verificato (predefinito): le regole variano per paese e zona viticola.</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation>nessuno</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::FindingsStatus</name>
+    <message>
+        <source>No findings</source>
+        <translation>Nessun rilievo</translation>
+    </message>
+    <message>
+        <source>Findings of %1</source>
+        <translation>Rilievi di %1</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::FindingsStrip</name>
+    <message>
+        <source>1 error</source>
+        <translation>1 errore</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 errori</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 avviso</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 avvisi</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 nota</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 note</translation>
+    </message>
+    <message>
+        <source>1 finding: %1</source>
+        <translation>1 rilievo: %1</translation>
+    </message>
+    <message>
+        <source>%1 findings: %2</source>
+        <translation>%1 rilievi: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::ImportAnalyses</name>
+    <message>
+        <source>Import Analyses</source>
+        <translation>Importa analisi</translation>
+    </message>
+    <message>
+        <source>Laboratory analyses (*.csv);;All files (*)</source>
+        <translation>Analisi di laboratorio (*.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read.</source>
+        <translation>Impossibile leggere il file %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no header line naming its columns.</source>
+        <translation>Il file %1 non contiene una riga di intestazione che ne nomini le colonne.</translation>
+    </message>
+    <message>
+        <source>&amp;Import Analyses…</source>
+        <translation>I&amp;mporta analisi…</translation>
+    </message>
+    <message>
+        <source>Open the wines of a laboratory&apos;s CSV file as new wines</source>
+        <translation>Apre i vini del file CSV di un laboratorio come nuovi vini</translation>
+    </message>
+</context>
+<context>
     <name>orva::app::LanguagePage</name>
     <message>
         <source>System language</source>
@@ -623,6 +972,18 @@
         <source>Molarity of Titrant</source>
         <translation>Molarità del titolante</translation>
     </message>
+    <message>
+        <source>Not a number of 0 or more</source>
+        <translation>Non è un numero pari o superiore a 0</translation>
+    </message>
+    <message>
+        <source>Not a number above 0</source>
+        <translation>Non è un numero superiore a 0</translation>
+    </message>
+    <message>
+        <source>The titration is worked out with this value; OK still stores the text as typed.</source>
+        <translation>La titolazione viene calcolata con questo valore; OK memorizza comunque il testo come digitato.</translation>
+    </message>
 </context>
 <context>
     <name>orva::app::TBCTACalcDlg</name>
@@ -710,6 +1071,115 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::TImportAnalysesDlg</name>
+    <message>
+        <source>Import Analyses</source>
+        <translation>Importa analisi</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Riga</translation>
+    </message>
+    <message>
+        <source>Values marked * were estimated</source>
+        <translation>I valori contrassegnati con * sono stati stimati</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Colonna</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>&amp;Estimate missing tartaric acid, potassium and buffer capacity</source>
+        <translation>&amp;Stima acido tartarico, potassio e potere tampone mancanti</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleziona &amp;tutto</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>Seleziona &amp;nessuno</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The row is longer than %1 bytes or has more than %2 fields.</source>
+        <translation>La riga è più lunga di %1 byte o ha più di %2 campi.</translation>
+    </message>
+    <message>
+        <source>A double quote stands inside a field that is not quoted, or text follows a closing quote.</source>
+        <translation>Un doppio apice si trova in un campo non racchiuso tra apici, oppure del testo segue un apice di chiusura.</translation>
+    </message>
+    <message>
+        <source>The row ends before this column.</source>
+        <translation>La riga termina prima di questa colonna.</translation>
+    </message>
+    <message>
+        <source>The row has %1 fields, the header %2.</source>
+        <translation>La riga ha %1 campi, l&apos;intestazione %2.</translation>
+    </message>
+    <message>
+        <source>No value. Tick the box above to have it estimated.</source>
+        <translation>Nessun valore. Spuntare la casella sopra per farlo stimare.</translation>
+    </message>
+    <message>
+        <source>It cannot be estimated: %1</source>
+        <translation>Non può essere stimato: %1</translation>
+    </message>
+    <message>
+        <source>%1: the header names no column %2.</source>
+        <translation>%1: l&apos;intestazione non nomina alcuna colonna %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no header line.</source>
+        <translation>%1 non contiene una riga di intestazione.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n wine(s) can be opened</source>
+        <translation>
+            <numerusform>%1: %n vino può essere aperto</numerusform>
+            <numerusform>%1: %n vini possono essere aperti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n row(s) refused.</source>
+        <translation>
+            <numerusform>, %n riga rifiutata.</numerusform>
+            <numerusform>, %n righe rifiutate.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Columns ignored: %1.</source>
+        <translation>Colonne ignorate: %1.</translation>
+    </message>
+    <message>
+        <source>Only the first 10000 rows were read.</source>
+        <translation>Sono state lette solo le prime 10000 righe.</translation>
+    </message>
+    <message>
+        <source>No row was refused.</source>
+        <translation>Nessuna riga è stata rifiutata.</translation>
+    </message>
+    <message>
+        <source>Rows that cannot be opened:</source>
+        <translation>Righe che non possono essere aperte:</translation>
     </message>
 </context>
 <context>
@@ -880,6 +1350,30 @@ BC: potere tampone, mM per unità di pH</translation>
     <message>
         <source>Language</source>
         <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>automatic (g below 1 kg, kg from there)</source>
+        <translation>automatico (g sotto 1 kg, kg da lì in poi)</translation>
+    </message>
+    <message>
+        <source>litres (L)</source>
+        <translation>litri (L)</translation>
+    </message>
+    <message>
+        <source>hectolitres (hL)</source>
+        <translation>ettolitri (hL)</translation>
+    </message>
+    <message>
+        <source>US gallons</source>
+        <translation>galloni USA</translation>
+    </message>
+    <message>
+        <source>imperial gallons</source>
+        <translation>galloni imperiali</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Rilievi</translation>
     </message>
 </context>
 <context>
@@ -1088,8 +1582,63 @@ BC: potere tampone, mM per unità di pH</translation>
         <translation>Impostazioni del programma</translation>
     </message>
     <message>
-        <source>Preferences|Units of the cellar plan and the language</source>
-        <translation>Preferenze|Unità del piano di cantina e lingua</translation>
+        <source>Preferences|Units of the cellar plan, the language and the legal profile of the findings</source>
+        <translation>Preferenze|Unità del piano di cantina, lingua e profilo normativo dei rilievi</translation>
+    </message>
+</context>
+<context>
+    <name>orva::app::WineChartView</name>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>TA</source>
+        <translation>AT</translation>
+    </message>
+    <message>
+        <source>malic</source>
+        <translation>acido malico</translation>
+    </message>
+    <message>
+        <source>tartaric</source>
+        <translation>acido tartarico</translation>
+    </message>
+    <message>
+        <source>K+</source>
+        <translation>K+</translation>
+    </message>
+    <message>
+        <source>g/L</source>
+        <translation>g/L</translation>
+    </message>
+    <message>
+        <source>errors</source>
+        <translation>errori</translation>
+    </message>
+    <message>
+        <source>Error in row %1</source>
+        <translation>Errore nella riga %1</translation>
+    </message>
+    <message>
+        <source>ORVA Professional chart</source>
+        <translation>Grafico ORVA Professional</translation>
+    </message>
+    <message>
+        <source>Save Chart &amp;As…</source>
+        <translation>Salva grafico &amp;come…</translation>
+    </message>
+    <message>
+        <source>Save Chart As</source>
+        <translation>Salva grafico come</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg)</source>
+        <translation>Immagine PNG (*.png);;Disegno SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1.</source>
+        <translation>Impossibile salvare il grafico in %1.</translation>
     </message>
 </context>
 <context>

@@ -9,8 +9,11 @@
 
 #include "app/dialogs/bc_dialogs.h"
 #include "app/dialogs/calculator_dialogs.h"
+#include "app/dialogs/calibrate_dialog.h"
 #include "app/dialogs/default_data_dialog.h"
 #include "app/dialogs/edit_treatment_dialog.h"
+#include "app/dialogs/explorer_dialog.h"
+#include "app/dialogs/findings_page.h"
 #include "app/dialogs/initial_data_dialog.h"
 #include "app/dialogs/language_page.h"
 #include "app/dialogs/preferences_dialog.h"
@@ -549,6 +552,64 @@ private slots:
             QVERIFY(
                 picture.save(PictureFolder(language) + QStringLiteral("/work-order.png"), "PNG"));
         }
+    }
+
+    // The explorer, the bench-trial calibration and the Findings page of the
+    // preferences in every language: nothing left in English where the
+    // translation differs, no clipped label; a picture of each for review.
+    void newDialogsInEachLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "de", "fr", "it", "es"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void newDialogsInEachLanguage() {
+        QFETCH(QString, language);
+        Translations translations;
+        QVERIFY(translations.install(language));
+        TestShell shell(false);
+        TMDIChild* w = shell.openWine(QStringLiteral(ORVA_EXAMPLES_DIR "/merlot-2023.orv"));
+        QVERIFY(w);
+        const QString folder = PictureFolder(language);
+        QStringList problems;
+        const auto look = [&](QWidget& dialog, const QString& name) {
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QCoreApplication::processEvents();
+            for (const QString& c : ClippedTexts(&dialog))
+                problems << name + QStringLiteral(": ") + c;
+            QVERIFY(dialog.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"),
+                                       "PNG"));
+        };
+
+        ExplorerDialog explorer(*shell.form, *w);
+        explorer.resize(760, 560);
+        QVERIFY(explorer.run());
+        QTRY_VERIFY_WITH_TIMEOUT(!explorer.isRunning(), 60000);
+        look(explorer, QStringLiteral("explorer"));
+        const QString added = ExplorerDialog::tr("added");
+        QVERIFY(explorer.series(added) != nullptr);
+        QVERIFY(explorer.series(ExplorerDialog::tr("pH after last")) != nullptr);
+        explorer.hide();
+
+        CalibrateDialog calibrate(*shell.form, *w);
+        calibrate.Dose->setText(QStringLiteral("1.00"));
+        calibrate.MeasuredpH->setText(QStringLiteral("3.62"));
+        QVERIFY(calibrate.calibrate());
+        look(calibrate, QStringLiteral("calibrate"));
+        calibrate.hide();
+
+        TPreferencesDlg preferences;
+        preferences.Tabs->setCurrentWidget(preferences.Findings);
+        look(preferences, QStringLiteral("preferences-findings"));
+        preferences.hide();
+
+        if (language != QLatin1String("en")) {
+            QVERIFY(explorer.windowTitle() != QStringLiteral("Explore – ") + w->windowTitle());
+            QVERIFY(calibrate.windowTitle() != QStringLiteral("Calibrate from Bench Trial"));
+            QVERIFY(added != QStringLiteral("added"));
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n")));
     }
 
     // A decimal comma is refused in every language, with the field's own

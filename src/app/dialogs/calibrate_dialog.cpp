@@ -22,37 +22,36 @@ namespace orva::app {
 CalibrateDialog::CalibrateDialog(CommandHost& host, TMDIChild& window, QWidget* parent)
     : QDialog(parent), host_(host), window_(window) {
     setObjectName(QStringLiteral("CalibrateDialog"));
-    setWindowTitle(QStringLiteral("Calibrate from Bench Trial"));
-    auto* prompt = new QLabel(
-        QStringLiteral("Enter the acid and dose added to a sample of the wine and the pH "
-                       "measured afterwards."),
-        this);
+    setWindowTitle(tr("Calibrate from Bench Trial"));
+    auto* prompt = new QLabel(tr("Enter the acid and dose added to a sample of the wine and the pH "
+                                 "measured afterwards."),
+                              this);
     prompt->setWordWrap(true);
-    auto* acid = new QGroupBox(QStringLiteral("Acid"), this);
-    Tartaric = new QRadioButton(QStringLiteral("&Tartaric"), acid);
-    Malic = new QRadioButton(QStringLiteral("&Malic"), acid);
+    auto* acid = new QGroupBox(tr("Acid"), this);
+    Tartaric = new QRadioButton(tr("&Tartaric"), acid);
+    Malic = new QRadioButton(tr("&Malic"), acid);
     Tartaric->setChecked(true);
     auto* acidRow = new QHBoxLayout(acid);
     acidRow->addWidget(Tartaric);
     acidRow->addWidget(Malic);
     Dose = new QLineEdit(this);
     Dose->setObjectName(QStringLiteral("Dose"));
-    Dose->setPlaceholderText(QStringLiteral("g/L, 0.01 to 10"));
+    Dose->setPlaceholderText(tr("g/L, 0.01 to 10"));
     MeasuredpH = new QLineEdit(this);
     MeasuredpH->setObjectName(QStringLiteral("MeasuredpH"));
-    MeasuredpH->setPlaceholderText(QStringLiteral("1 to 5"));
+    MeasuredpH->setPlaceholderText(tr("1 to 5"));
     auto* form = new QFormLayout;
     form->addRow(acid);
-    form->addRow(QStringLiteral("&Dose (g/L):"), Dose);
-    form->addRow(QStringLiteral("Measured &pH:"), MeasuredpH);
+    form->addRow(tr("&Dose (g/L):"), Dose);
+    form->addRow(tr("Measured &pH:"), MeasuredpH);
     Result = new QPlainTextEdit(this);
     Result->setReadOnly(true);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     Result->setFont(fixed);
     Result->setMinimumHeight(120);
-    CalibrateButton = new QPushButton(QStringLiteral("&Calibrate"), this);
+    CalibrateButton = new QPushButton(tr("&Calibrate"), this);
     CalibrateButton->setDefault(true);
-    WriteButton = new QPushButton(QStringLiteral("&Write to Initial Data"), this);
+    WriteButton = new QPushButton(tr("&Write to Initial Data"), this);
     WriteButton->setEnabled(false);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Close, this);
     box->addButton(CalibrateButton, QDialogButtonBox::ActionRole);
@@ -91,12 +90,12 @@ bool CalibrateDialog::calibrate() {
         lines = QString::fromStdString(r.error);
     } else {
         lines =
-            QStringLiteral("Dose forecast as %1 g/L (TA target %2)\n")
+            tr("Dose forecast as %1 g/L (TA target %2)\n")
                 .arg(QString::fromStdString(r.modelledDose).trimmed(),
                      QString::fromStdString(r.targetCell)) +
-            QStringLiteral("Current buffer capacity:    %1   forecast pH %2\n")
+            tr("Current buffer capacity:    %1   forecast pH %2\n")
                 .arg(QString::fromStdString(r.currentBC), QString::fromStdString(r.currentpH)) +
-            QStringLiteral("Calibrated buffer capacity: %1   forecast pH %2   residual %3\n\n")
+            tr("Calibrated buffer capacity: %1   forecast pH %2   residual %3\n\n")
                 .arg(QString::fromStdString(r.calibratedBC), QString::fromStdString(r.calibratedpH),
                      QString::fromStdString(chemistry::FixedPoint(r.residual, 0, 2))) +
             QString::fromStdString(r.message);
@@ -110,8 +109,8 @@ bool CalibrateDialog::writeCalibrated() {
     if (!result_ || !result_->explained)
         return false;
     const QString question =
-        QStringLiteral("Write the calibrated buffer capacity %1 into the initial data of this "
-                       "wine? Every treatment is forecast again.")
+        tr("Write the calibrated buffer capacity %1 into the initial data of this "
+           "wine? Every treatment is forecast again.")
             .arg(QString::fromStdString(result_->calibratedBC));
     if (host_.prompter().message(MessageKind::Information, question, Buttons::YesNo, Answer::Yes) !=
         Answer::Yes)

@@ -33,11 +33,13 @@ struct Plotted {
 };
 
 const Plotted kPlotted[] = {
-    {"added", false, QColor(0x2c, 0x3e, 0x50)},
-    {"pH after #", true, QColor(0xc0, 0x39, 0x2b)},
-    {"pH after last", true, QColor(0xe6, 0x7e, 0x22)},
-    {"TA after #", false, QColor(0x27, 0xae, 0x60)},
-    {"TA after last", false, QColor(0x16, 0xa0, 0x85)},
+    {QT_TRANSLATE_NOOP("orva::app::ExplorerDialog", "added"), false, QColor(0x2c, 0x3e, 0x50)},
+    {QT_TRANSLATE_NOOP("orva::app::ExplorerDialog", "pH after #"), true, QColor(0xc0, 0x39, 0x2b)},
+    {QT_TRANSLATE_NOOP("orva::app::ExplorerDialog", "pH after last"), true,
+     QColor(0xe6, 0x7e, 0x22)},
+    {QT_TRANSLATE_NOOP("orva::app::ExplorerDialog", "TA after #"), false, QColor(0x27, 0xae, 0x60)},
+    {QT_TRANSLATE_NOOP("orva::app::ExplorerDialog", "TA after last"), false,
+     QColor(0x16, 0xa0, 0x85)},
 };
 
 QString text(std::string_view s) {
@@ -62,7 +64,7 @@ explore::SweepRequest ExplorerDialog::DefaultRequest(const wine::TWineClass& win
 ExplorerDialog::ExplorerDialog(CommandHost& host, TMDIChild& window, QWidget* parent)
     : QDialog(parent), host_(host), window_(&window) {
     setObjectName(QStringLiteral("ExplorerDialog"));
-    setWindowTitle(QStringLiteral("Explore – ") + window.windowTitle());
+    setWindowTitle(tr("Explore – %1").arg(window.windowTitle()));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(820, 560);
 
@@ -76,11 +78,11 @@ ExplorerDialog::ExplorerDialog(CommandHost& host, TMDIChild& window, QWidget* pa
     Step = new QLineEdit(this);
     for (QLineEdit* e : {From, To, Step})
         e->setMaximumWidth(90);
-    RunButton = new QPushButton(QStringLiteral("&Run"), this);
+    RunButton = new QPushButton(tr("&Run"), this);
     RunButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("&Stop"), this);
+    CancelButton = new QPushButton(tr("&Stop"), this);
     CancelButton->setEnabled(false);
-    auto* closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    auto* closeButton = new QPushButton(tr("&Close"), this);
     Progress = new QProgressBar(this);
     Status = new QLabel(this);
 
@@ -94,33 +96,33 @@ ExplorerDialog::ExplorerDialog(CommandHost& host, TMDIChild& window, QWidget* pa
     auto* treatmentRow = new QHBoxLayout;
     treatmentRow->addWidget(Treatment);
     treatmentRow->addWidget(TargetInfo, 1);
-    form->addRow(labelFor(QStringLiteral("&Treatment:"), Treatment), treatmentRow);
+    form->addRow(labelFor(tr("&Treatment:"), Treatment), treatmentRow);
     auto* rangeRow = new QHBoxLayout;
-    rangeRow->addWidget(labelFor(QStringLiteral("&From"), From));
+    rangeRow->addWidget(labelFor(tr("&From"), From));
     rangeRow->addWidget(From);
-    rangeRow->addWidget(labelFor(QStringLiteral("T&o"), To));
+    rangeRow->addWidget(labelFor(tr("T&o"), To));
     rangeRow->addWidget(To);
-    rangeRow->addWidget(labelFor(QStringLiteral("Ste&p"), Step));
+    rangeRow->addWidget(labelFor(tr("Ste&p"), Step));
     rangeRow->addWidget(Step);
     rangeRow->addStretch(1);
     rangeRow->addWidget(RunButton);
     rangeRow->addWidget(CancelButton);
-    form->addRow(new QLabel(QStringLiteral("Target:"), this), rangeRow);
+    form->addRow(new QLabel(tr("Target:"), this), rangeRow);
 
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     auto* xAxis = new QValueAxis;
-    xAxis->setTitleText(QStringLiteral("target"));
+    xAxis->setTitleText(tr("target"));
     auto* gAxis = new QValueAxis;
-    gAxis->setTitleText(QStringLiteral("g/L"));
+    gAxis->setTitleText(tr("g/L"));
     auto* pHAxis = new QValueAxis;
-    pHAxis->setTitleText(QStringLiteral("pH"));
+    pHAxis->setTitleText(tr("pH"));
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(gAxis, Qt::AlignLeft);
     chart->addAxis(pHAxis, Qt::AlignRight);
     for (const Plotted& p : kPlotted) {
         auto* s = new QLineSeries;
-        s->setName(QString::fromLatin1(p.name));
+        s->setName(tr(p.name));
         s->setPointsVisible(true);
         s->setPen(QPen(p.color, 1.8));
         chart->addSeries(s);
@@ -144,7 +146,7 @@ ExplorerDialog::ExplorerDialog(CommandHost& host, TMDIChild& window, QWidget* pa
         series_ << s;
     }
     refused_ = new QScatterSeries;
-    refused_->setName(QStringLiteral("refused"));
+    refused_->setName(tr("refused"));
     refused_->setMarkerSize(7);
     refused_->setColor(Qt::gray);
     chart->addSeries(refused_);
@@ -190,7 +192,7 @@ QLineSeries* ExplorerDialog::series(const QString& name) const {
 
 void ExplorerDialog::fillDefaults() {
     if (window_ == nullptr || wine::TreatmentCount(window_->WineClass) < 1) {
-        TargetInfo->setText(QStringLiteral("This wine has no treatment to explore."));
+        TargetInfo->setText(tr("This wine has no treatment to explore."));
         RunButton->setEnabled(false);
         return;
     }
@@ -200,9 +202,10 @@ void ExplorerDialog::fillDefaults() {
     From->setText(QString::fromStdString(explore::TypedTarget(r.from)));
     To->setText(QString::fromStdString(explore::TypedTarget(r.to)));
     Step->setText(QString::fromStdString(explore::TypedTarget(r.step)));
-    TargetInfo->setText(text(w.TreatmentName[n].view()).trimmed() + QStringLiteral(", target ") +
-                        text(w.TargetNames[n].view()) + QStringLiteral(" ") +
-                        text(w.TargetValues[n].view()).trimmed());
+    TargetInfo->setText(tr("%1, target %2 %3")
+                            .arg(text(w.TreatmentName[n].view()).trimmed(),
+                                 text(w.TargetNames[n].view()),
+                                 text(w.TargetValues[n].view()).trimmed()));
 }
 
 bool ExplorerDialog::run() {
@@ -215,10 +218,9 @@ bool ExplorerDialog::run() {
     for (const auto& [edit, value] : fields) {
         const auto v = chemistry::ParseNumberText(edit->text().toStdString());
         if (!v) {
-            host_.prompter().message(
-                MessageKind::Information,
-                QStringLiteral("Please enter a number in every field of the range."), Buttons::Ok,
-                Answer::Ok);
+            host_.prompter().message(MessageKind::Information,
+                                     tr("Please enter a number in every field of the range."),
+                                     Buttons::Ok, Answer::Ok);
             return false;
         }
         *value = *v;
@@ -240,7 +242,7 @@ bool ExplorerDialog::run() {
     CancelButton->setEnabled(true);
     Progress->setRange(0, static_cast<int>(plan_->targets.size()));
     Progress->setValue(0);
-    Status->setText(QStringLiteral("Forecasting %1 targets…").arg(plan_->targets.size()));
+    Status->setText(tr("Forecasting %1 targets…").arg(plan_->targets.size()));
     if (driver_.joinable())
         driver_.join();
     stop_ = std::stop_source();
@@ -314,7 +316,7 @@ void ExplorerDialog::showResult() {
     for (std::size_t k = 0; k < std::size(kPlotted); ++k) {
         series_[static_cast<qsizetype>(k)]->replace(xy[k]);
         series_[static_cast<qsizetype>(k)]->setName(
-            QString::fromLatin1(kPlotted[k].name).replace(QLatin1Char('#'), n));
+            tr(kPlotted[k].name).replace(QLatin1Char('#'), n));
     }
     refused_->replace(refused);
     const auto axes = Chart->chart()->axes();
@@ -326,15 +328,13 @@ void ExplorerDialog::showResult() {
     if (pLo <= pHi)
         axes[2]->setRange(pLo - std::max(pHi - pLo, 0.1) * 0.05,
                           pHi + std::max(pHi - pLo, 0.1) * 0.05);
-    QString status = QStringLiteral("%1 of %2 targets forecast")
-                         .arg(result_.done - refusedCount)
-                         .arg(result_.points.size());
+    QString status =
+        tr("%1 of %2 targets forecast").arg(result_.done - refusedCount).arg(result_.points.size());
     if (refusedCount > 0)
-        status +=
-            QStringLiteral(", %1 refused by the treatment's checks (grey marks)").arg(refusedCount);
+        status += tr(", %1 refused by the treatment's checks (grey marks)").arg(refusedCount);
     if (result_.cancelled)
-        status += QStringLiteral("; stopped after %1").arg(result_.done);
-    status += QStringLiteral(". Click a point to make it the target.");
+        status += tr("; stopped after %1").arg(result_.done);
+    status += tr(". Click a point to make it the target.");
     Status->setText(status);
 }
 
@@ -342,7 +342,7 @@ void ExplorerDialog::offerPoint(std::size_t index) {
     if (!plan_ || window_ == nullptr || index >= result_.points.size())
         return;
     const explore::SweepPoint& p = result_.points[index];
-    const QString question = QStringLiteral("Make %1 %2 the target of treatment %3 (%4 g/l added)?")
+    const QString question = tr("Make %1 %2 the target of treatment %3 (%4 g/l added)?")
                                  .arg(text(plan_->targetName), QString::fromStdString(p.typed))
                                  .arg(plan_->treatment)
                                  .arg(text(p.quantity).trimmed());

@@ -52,7 +52,7 @@ QLineEdit* LimitBox(QWidget* parent, const char* name) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setFixedWidth(80);
-    box->setPlaceholderText(Translate("no limit"));
+    box->setPlaceholderText(Translate(QT_TRANSLATE_NOOP("orva::app::FindingsPage", "no limit")));
     return box;
 }
 

@@ -4,6 +4,7 @@
 #include "app/dialogs/language_page.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QSettings>
@@ -20,7 +21,7 @@ QComboBox* Combo(QWidget* parent, const char* name,
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     for (const auto& [caption, code] : items)
-        box->addItem(QString::fromUtf8(caption),
+        box->addItem(QCoreApplication::translate("orva::app::TPreferencesDlg", caption),
                      QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
     box->setCurrentIndex(
         box->findData(QString::fromLatin1(current.data(), static_cast<qsizetype>(current.size()))));
@@ -49,18 +50,23 @@ TPreferencesDlg::TPreferencesDlg(const plan::PlanUnits& units, QWidget* parent) 
                          {"g/hL", plan::RateUnitCode(RateUnit::GramsPerHectolitre)},
                          {"lb/1000 gal", plan::RateUnitCode(RateUnit::PoundsPer1000Gallons)}},
                         plan::RateUnitCode(units.rate));
-    MassUnitBox =
-        Combo(unitsTab, "MassUnit",
-              {{"automatic (g below 1 kg, kg from there)", plan::MassUnitCode(MassUnit::Automatic)},
-               {"g", plan::MassUnitCode(MassUnit::Gram)},
-               {"kg", plan::MassUnitCode(MassUnit::Kilogram)},
-               {"lb", plan::MassUnitCode(MassUnit::Pound)}},
-              plan::MassUnitCode(units.mass));
+    MassUnitBox = Combo(unitsTab, "MassUnit",
+                        {{QT_TRANSLATE_NOOP("orva::app::TPreferencesDlg",
+                                            "automatic (g below 1 kg, kg from there)"),
+                          plan::MassUnitCode(MassUnit::Automatic)},
+                         {"g", plan::MassUnitCode(MassUnit::Gram)},
+                         {"kg", plan::MassUnitCode(MassUnit::Kilogram)},
+                         {"lb", plan::MassUnitCode(MassUnit::Pound)}},
+                        plan::MassUnitCode(units.mass));
     VolumeUnitBox = Combo(unitsTab, "VolumeUnit",
-                          {{"litres (L)", plan::VolumeUnitCode(VolumeUnit::Litre)},
-                           {"hectolitres (hL)", plan::VolumeUnitCode(VolumeUnit::Hectolitre)},
-                           {"US gallons", plan::VolumeUnitCode(VolumeUnit::USGallon)},
-                           {"imperial gallons", plan::VolumeUnitCode(VolumeUnit::ImperialGallon)}},
+                          {{QT_TRANSLATE_NOOP("orva::app::TPreferencesDlg", "litres (L)"),
+                            plan::VolumeUnitCode(VolumeUnit::Litre)},
+                           {QT_TRANSLATE_NOOP("orva::app::TPreferencesDlg", "hectolitres (hL)"),
+                            plan::VolumeUnitCode(VolumeUnit::Hectolitre)},
+                           {QT_TRANSLATE_NOOP("orva::app::TPreferencesDlg", "US gallons"),
+                            plan::VolumeUnitCode(VolumeUnit::USGallon)},
+                           {QT_TRANSLATE_NOOP("orva::app::TPreferencesDlg", "imperial gallons"),
+                            plan::VolumeUnitCode(VolumeUnit::ImperialGallon)}},
                           plan::VolumeUnitCode(units.volume));
     auto* form = new QFormLayout(unitsTab);
     form->addRow(tr("&Rates in:"), RateUnitBox);

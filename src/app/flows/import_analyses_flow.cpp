@@ -18,6 +18,7 @@ namespace orva::app {
 
 namespace {
 
+// The texts of this command, in one translation context.
 QString Tr(const char* text) {
     return QCoreApplication::translate("orva::app::ImportAnalyses", text);
 }
@@ -40,7 +41,10 @@ QList<TMDIChild*> OpenImportedWines(TMainForm& form, const std::vector<lab::LabW
 
 void ImportAnalysesExecute(TMainForm& form) {
     const auto chosen = form.prompter().openFileName(
-        Tr("Import Analyses"), Tr("Laboratory analyses (*.csv);;All files (*)"), form.openFolder());
+        Tr(QT_TRANSLATE_NOOP("orva::app::ImportAnalyses", "Import Analyses")),
+        Tr(QT_TRANSLATE_NOOP("orva::app::ImportAnalyses",
+                             "Laboratory analyses (*.csv);;All files (*)")),
+        form.openFolder());
     if (!chosen)
         return;
     const QString path = *chosen;
@@ -55,17 +59,21 @@ void ImportAnalysesExecute(TMainForm& form) {
         return lab::ReadAnalysesFile(in, estimateMissing);
     };
     if (!QFileInfo(path).isFile() || !std::ifstream(native, std::ios::binary)) {
-        form.prompter().message(MessageKind::Warning,
-                                Tr("The file %1 could not be read.").arg(path), Buttons::Ok,
-                                Answer::Ok);
+        form.prompter().message(
+            MessageKind::Warning,
+            Tr(QT_TRANSLATE_NOOP("orva::app::ImportAnalyses", "The file %1 could not be read."))
+                .arg(path),
+            Buttons::Ok, Answer::Ok);
         return;
     }
     if (const lab::AnalysesFile file = read(false);
         !file.headerProblem.empty() && file.missingColumn.empty()) {
         form.prompter().message(
             MessageKind::Warning,
-            Tr("The file %1 holds no header line naming its columns.").arg(path), Buttons::Ok,
-            Answer::Ok);
+            Tr(QT_TRANSLATE_NOOP("orva::app::ImportAnalyses",
+                                 "The file %1 holds no header line naming its columns."))
+                .arg(path),
+            Buttons::Ok, Answer::Ok);
         return;
     }
 
@@ -76,10 +84,12 @@ void ImportAnalysesExecute(TMainForm& form) {
 }
 
 void InstallImportAnalysesCommand(TMainForm& form) {
-    auto* a = new QAction(Tr("&Import Analyses\u2026"), &form);
+    auto* a =
+        new QAction(Tr(QT_TRANSLATE_NOOP("orva::app::ImportAnalyses", "&Import Analyses…")), &form);
     a->setObjectName(QStringLiteral("ImportAnalyses"));
-    a->setToolTip(Tr("Import Analyses"));
-    a->setStatusTip(Tr("Open the wines of a laboratory's CSV file as new wines"));
+    a->setToolTip(Tr(QT_TRANSLATE_NOOP("orva::app::ImportAnalyses", "Import Analyses")));
+    a->setStatusTip(Tr(QT_TRANSLATE_NOOP(
+        "orva::app::ImportAnalyses", "Open the wines of a laboratory's CSV file as new wines")));
     QObject::connect(a, &QAction::triggered, &form, [&form]() { ImportAnalysesExecute(form); });
 
     // After the work order's entries, above the separator before Exit.

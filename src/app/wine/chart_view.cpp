@@ -34,11 +34,16 @@ struct SeriesSpec {
 };
 
 const SeriesSpec kSeries[] = {
-    {"pH", "", &ChartPoint::pH, QColor(0x20, 0x20, 0x20)},
-    {"TA", " g/L", &ChartPoint::TA, QColor(0xc0, 0x39, 0x2b)},
-    {"malic", " g/L", &ChartPoint::MA, QColor(0x27, 0xae, 0x60)},
-    {"tartaric", " g/L", &ChartPoint::Tartaric, QColor(0x8e, 0x44, 0xad)},
-    {"K+", " g/L", &ChartPoint::K, QColor(0x29, 0x80, 0xb9)},
+    {QT_TRANSLATE_NOOP("orva::app::WineChartView", "pH"), "", &ChartPoint::pH,
+     QColor(0x20, 0x20, 0x20)},
+    {QT_TRANSLATE_NOOP("orva::app::WineChartView", "TA"), " g/L", &ChartPoint::TA,
+     QColor(0xc0, 0x39, 0x2b)},
+    {QT_TRANSLATE_NOOP("orva::app::WineChartView", "malic"), " g/L", &ChartPoint::MA,
+     QColor(0x27, 0xae, 0x60)},
+    {QT_TRANSLATE_NOOP("orva::app::WineChartView", "tartaric"), " g/L", &ChartPoint::Tartaric,
+     QColor(0x8e, 0x44, 0xad)},
+    {QT_TRANSLATE_NOOP("orva::app::WineChartView", "K+"), " g/L", &ChartPoint::K,
+     QColor(0x29, 0x80, 0xb9)},
 };
 
 // An axis range that leaves a little room around the values.
@@ -60,17 +65,17 @@ WineChartView::WineChartView(QWidget* parent) : QChartView(parent) {
     xAxis_ = new QCategoryAxis;
     xAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     pHAxis_ = new QValueAxis;
-    pHAxis_->setTitleText(QStringLiteral("pH"));
+    pHAxis_->setTitleText(tr("pH"));
     pHAxis_->setLabelFormat(QStringLiteral("%.2f"));
     gramsAxis_ = new QValueAxis;
-    gramsAxis_->setTitleText(QStringLiteral("g/L"));
+    gramsAxis_->setTitleText(tr("g/L"));
     gramsAxis_->setLabelFormat(QStringLiteral("%.1f"));
     chart->addAxis(xAxis_, Qt::AlignBottom);
     chart->addAxis(pHAxis_, Qt::AlignLeft);
     chart->addAxis(gramsAxis_, Qt::AlignRight);
     for (const SeriesSpec& spec : kSeries) {
         auto* s = new QLineSeries;
-        s->setName(QString::fromLatin1(spec.name));
+        s->setName(tr(spec.name));
         s->setPointsVisible(true);
         QPen pen(spec.color);
         pen.setWidthF(spec.unit[0] == '\0' ? 2.5 : 1.6);
@@ -195,7 +200,7 @@ bool WineChartView::saveImage(const QString& fileName) {
         svg.setFileName(fileName);
         svg.setSize(size());
         svg.setViewBox(rect());
-        svg.setTitle(QStringLiteral("ORVA Professional chart"));
+        svg.setTitle(tr("ORVA Professional chart"));
         QPainter painter;
         if (!painter.begin(&svg))
             return false;
@@ -207,13 +212,13 @@ bool WineChartView::saveImage(const QString& fileName) {
 
 void WineChartView::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QAction* save = menu.addAction(QStringLiteral("Save Chart &As…"));
+    QAction* save = menu.addAction(tr("Save Chart &As…"));
     if (menu.exec(event->globalPos()) != save)
         return;
     QString filter;
-    const QString name = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save Chart As"), QString(),
-        QStringLiteral("PNG image (*.png);;SVG drawing (*.svg)"), &filter);
+    const QString name =
+        QFileDialog::getSaveFileName(this, tr("Save Chart As"), QString(),
+                                     tr("PNG image (*.png);;SVG drawing (*.svg)"), &filter);
     if (name.isEmpty())
         return;
     QString file = name;
@@ -222,9 +227,8 @@ void WineChartView::contextMenuEvent(QContextMenuEvent* event) {
         file += filter.contains(QStringLiteral("svg")) ? QStringLiteral(".svg")
                                                        : QStringLiteral(".png");
     if (!saveImage(file))
-        QMessageBox::warning(this, QStringLiteral("Save Chart As"),
-                             QStringLiteral("The chart could not be saved to ") + file +
-                                 QStringLiteral("."));
+        QMessageBox::warning(this, tr("Save Chart As"),
+                             tr("The chart could not be saved to %1.").arg(file));
 }
 
 QImage ChartPicture(const wine::TWineClass& wine, const std::vector<findings::Finding>& found,
