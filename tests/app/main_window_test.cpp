@@ -107,10 +107,11 @@ private slots:
                                      "What the window shows", "Treatments to apply", "",
                                      "Settings of the program", "Window related commands",
                                      "Help topics"}));
-        QCOMPARE(Entries(top[0]->menu()),
-                 (QStringList{"&New", "&Open", "&Close", "&Save", "Save &As...", "-",
-                              "&Recent Files", "-", "Wine &Details\u2026", "-", "&Print\u2026",
-                              "Print Pre&view\u2026", "&Export PDF\u2026", "-", "E&xit"}));
+        QCOMPARE(
+            Entries(top[0]->menu()),
+            (QStringList{"&New", "&Open", "&Close", "&Save", "Save &As...", "-", "&Recent Files",
+                         "-", "Wine &Details\u2026", "-", "&Print\u2026", "Print Pre&view\u2026",
+                         "&Export PDF\u2026", "-", "&Import Analyses\u2026", "-", "E&xit"}));
         QCOMPARE(Entries(top[1]->menu()), (QStringList{"&Undo", "&Redo", "-", "&Copy"}));
         top.removeAt(5); // Tools
         top.removeAt(2); // View

@@ -68,10 +68,11 @@ private slots:
     void commandsSitAfterTheDescribedOnes() {
         TestShell shell;
         QMenu* wine = shell.form->findChild<QMenu*>(QStringLiteral("WineMenu"));
-        QCOMPARE(Entries(wine),
-                 (QStringList{"&New", "&Open", "&Close", "&Save", "Save &As...", "-",
-                              "&Recent Files", "-", "Wine &Details\u2026", "-", "&Print\u2026",
-                              "Print Pre&view\u2026", "&Export PDF\u2026", "-", "E&xit"}));
+        QCOMPARE(
+            Entries(wine),
+            (QStringList{"&New", "&Open", "&Close", "&Save", "Save &As...", "-", "&Recent Files",
+                         "-", "Wine &Details\u2026", "-", "&Print\u2026", "Print Pre&view\u2026",
+                         "&Export PDF\u2026", "-", "&Import Analyses\u2026", "-", "E&xit"}));
         QStringList titles;
         for (QAction* a : shell.form->menuBar()->actions())
             titles << a->text();
