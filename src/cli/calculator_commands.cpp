@@ -73,6 +73,7 @@ bool ReadOptions(std::string_view command, const std::vector<std::string>& args,
     if (json != nullptr)
         app.add_flag("--json", *json);
     std::vector<CLI::Option*> added;
+    added.reserve(options.size());
     for (Option& o : options)
         added.push_back(app.add_option("--" + std::string(o.name), *o.value)
                             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast));

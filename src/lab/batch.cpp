@@ -107,7 +107,7 @@ class Pool {
 public:
     Pool(unsigned threads, const Shared& shared) : shared_(shared) {
         for (unsigned i = 0; i < threads; ++i)
-            workers_.emplace_back([this](std::stop_token) { work(); });
+            workers_.emplace_back([this] { work(); });
     }
     ~Pool() {
         {

@@ -26,7 +26,7 @@ using namespace orva::app::test;
 namespace {
 
 QString WriteFile(const TestShell& shell, const QString& name, const QByteArray& bytes) {
-    const QString path = shell.path(name);
+    QString path = shell.path(name);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));

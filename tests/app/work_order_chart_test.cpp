@@ -71,7 +71,7 @@ QStringList PdfImages(const QString& pdf) {
 }
 
 QString ExportPdf(TestShell& shell, const QString& name) {
-    const QString pdf = shell.path(name + QStringLiteral(".pdf"));
+    QString pdf = shell.path(name + QStringLiteral(".pdf"));
     shell.prompter.fileName(shell.path(name));
     ExportPdfExecute(*shell.form);
     return pdf;

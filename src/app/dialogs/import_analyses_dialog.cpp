@@ -173,7 +173,7 @@ void TImportAnalysesDlg::fill() {
         line->setCheckState(Qt::Checked);
         Wines->setItem(i, 0, line);
         Wines->setItem(i, 1, Item(Utf8(wine::Cp1252ToUtf8(w.WineName.view()))));
-        const auto estimated = [](QString text, bool marked) {
+        const auto estimated = [](const QString& text, bool marked) {
             return marked ? text + QLatin1Char('*') : text;
         };
         const QString values[] = {Stored(w.pH[0].view()),

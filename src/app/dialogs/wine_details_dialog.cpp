@@ -30,6 +30,8 @@ constexpr char kContext[] = "orva::app::TWineDetailsDlg";
 
 // The fixed messages of the checks of the details, for lupdate; looked up by
 // their English text.
+// Sentences split over lines, not entries missing a comma.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 [[maybe_unused]] const char* const kMessages[] = {
     QT_TRANSLATE_NOOP("orva::app::TWineDetailsDlg", "Volume may have at most 6 decimals."),
     QT_TRANSLATE_NOOP("orva::app::TWineDetailsDlg",
@@ -42,15 +44,14 @@ constexpr char kContext[] = "orva::app::TWineDetailsDlg";
     QT_TRANSLATE_NOOP("orva::app::TWineDetailsDlg",
                       "Notes hold characters that are not valid text."),
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 } // namespace
 
 QString WineDetailsMessage(std::string_view english) {
-    const QString source =
-        QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
+    QString source = QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
     const QByteArray key = source.toUtf8();
-    if (const QString direct = QCoreApplication::translate(kContext, key.constData());
-        direct != source)
+    if (QString direct = QCoreApplication::translate(kContext, key.constData()); direct != source)
         return direct;
     // The messages that carry a number of their own.
     static const QRegularExpression volume(QStringLiteral(

@@ -47,7 +47,7 @@ void ImportAnalysesExecute(TMainForm& form) {
         form.openFolder());
     if (!chosen)
         return;
-    const QString path = *chosen;
+    const QString& path = *chosen;
     const std::string native = QFile::encodeName(path).toStdString();
     const auto read = [native](bool estimateMissing) {
         std::ifstream in(native, std::ios::binary);

@@ -25,6 +25,8 @@ constexpr char kContext[] = "orva::app::PlanView";
 
 // What opening a wine file says about the details after its record, for
 // lupdate; looked up by the English text.
+// Sentences split over lines, not entries missing a comma.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 [[maybe_unused]] const char* const kWarnings[] = {
     QT_TRANSLATE_NOOP("orva::app::PlanView",
                       "The file holds unknown data after the wine record, which was ignored."),
@@ -38,6 +40,7 @@ constexpr char kContext[] = "orva::app::PlanView";
                       "The file holds unknown data after the wine details, which was ignored; "
                       "saving leaves it out."),
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 QString Translated(const QString& english) {
     const QByteArray key = english.toUtf8();

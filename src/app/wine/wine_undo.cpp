@@ -41,7 +41,7 @@ void WineChangeCommand::redo() {
 void RecordWineChange(TMDIChild& window, const WineState& before, const QString& text) {
     WineState after = WineState::of(window);
     if (!after.sameAs(before))
-        UndoStackOf(window)->push(new WineChangeCommand(window, before, std::move(after), text));
+        UndoStackOf(window)->push(new WineChangeCommand(window, before, after, text));
 }
 
 QUndoStack* UndoStackOf(TMDIChild& window) {
